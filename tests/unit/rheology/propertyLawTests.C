@@ -205,7 +205,10 @@ TEST(propertyLaws, valuesUnderSimpleShear)
     for (const lawCase& c : cases)
     {
         fc.setShear(c.gammaDot);
-        propertyModel model(c.relaxation, c.type, c.coeffs, *fc.U, *fc.phi, "p");
+        propertyModel model
+        (
+            c.relaxation, c.type, c.coeffs, *fc.U, *fc.phi, "p"
+        );
 
         if (c.previous >= 0)
         {
@@ -213,7 +216,10 @@ TEST(propertyLaws, valuesUnderSimpleShear)
             (
                 volScalarField
                 (
-                    IOobject("previous", fc.tc.runTime().timeName(), fc.mesh()),
+                    IOobject
+                    (
+                        "previous", fc.tc.runTime().timeName(), fc.mesh()
+                    ),
                     fc.mesh(),
                     dimensionedScalar
                     (
@@ -328,7 +334,10 @@ TEST(propertyLaws, agreeWithOpenFOAMGeneralizedNewtonianModels)
         {
             theirs.reset
             (
-                new viscosityModels::BirdCarreau("nuOF", ofDict, *fc.U, *fc.phi)
+                new viscosityModels::BirdCarreau
+                (
+                    "nuOF", ofDict, *fc.U, *fc.phi
+                )
             );
         }
         else
@@ -447,7 +456,10 @@ TEST(propertyLaws, badCoefficientsAreInputErrorsNamingDictionaryAndKey)
     for (const badCase& c : cases)
     {
         const std::string dictName =
-            std::string(c.relaxation ? "polymerProperties" : "viscosityProperties")
+            std::string
+            (
+                c.relaxation ? "polymerProperties" : "viscosityProperties"
+            )
           + "." + c.type + "Coeffs";
 
         EXPECT_FATAL

@@ -208,7 +208,10 @@ TEST(relaxationModel, checkDimensionsWarnsOnAnythingButTime)
     bool ok = false;
     std::string out = captureStdout
     (
-        [&]() { ok = probe.checkDimensions(dimensionedScalar("c", dimTime, 1)); }
+        [&]()
+        {
+            ok = probe.checkDimensions(dimensionedScalar("c", dimTime, 1));
+        }
     );
     EXPECT_TRUE(ok);
     EXPECT_EQ(out, "");
@@ -291,7 +294,10 @@ TEST(relaxationModel, stabilisedWhiteMetznerFieldIsFlooredAt1em15)
     autoPtr<relaxationModel> model = relaxationModel::New
     (
         "WhiteMetznerCross",
-        polymerProperties("WhiteMetznerCross", validCoeffs.at("WhiteMetznerCross")),
+        polymerProperties
+        (
+            "WhiteMetznerCross", validCoeffs.at("WhiteMetznerCross")
+        ),
         *fc.U, *fc.phi, "lambdaP1"
     );
 
@@ -508,7 +514,10 @@ TEST(WhiteMetznerLambda, zeroLambda0IsReplacedAndZeroAIsRejected)
             model = relaxationModel::New
             (
                 "WhiteMetznerCross",
-                polymerProperties("WhiteMetznerCross", "lambda0 0; k 1; n 0.5;"),
+                polymerProperties
+                (
+                    "WhiteMetznerCross", "lambda0 0; k 1; n 0.5;"
+                ),
                 *fc.U, *fc.phi, "lambda"
             );
         }
@@ -542,7 +551,8 @@ TEST(WhiteMetznerLambda, zeroLambda0IsReplacedAndZeroAIsRejected)
                 (
                     "WhiteMetznerCarreauYasuda", dict, *fc.U, *fc.phi
                 ),
-                "Entry 'a'", "polymerProperties.WhiteMetznerCarreauYasudaCoeffs"
+                "Entry 'a'",
+                "polymerProperties.WhiteMetznerCarreauYasudaCoeffs"
             );
         }
         else
@@ -550,7 +560,8 @@ TEST(WhiteMetznerLambda, zeroLambda0IsReplacedAndZeroAIsRejected)
             EXPECT_FATAL
             (
                 relaxationModel::New("WhiteMetznerCarreauYasuda", dict),
-                "Entry 'a'", "polymerProperties.WhiteMetznerCarreauYasudaCoeffs"
+                "Entry 'a'",
+                "polymerProperties.WhiteMetznerCarreauYasudaCoeffs"
             );
         }
     }

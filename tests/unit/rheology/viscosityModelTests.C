@@ -98,7 +98,8 @@ TEST(ViscosityModel, selectsEveryTypeThroughEachSelector)
         (
             [&]()
             {
-                model = ViscosityModel::New(type, dict, *fc.U, *fc.phi, "etaS");
+                model =
+                    ViscosityModel::New(type, dict, *fc.U, *fc.phi, "etaS");
             }
         );
         EXPECT_EQ(out.find(line + " for etaS\n"), 0u) << out;
