@@ -278,11 +278,15 @@ TEST(relaxationModel, strainRateOfLinearFieldsIsExact)
         const tmp<volScalarField> tg = probe.strainRate();
 
         EXPECT_EQ(tg().dimensions(), dimless/dimTime);
+        scalar worst = 0;
         forAll(tg(), celli)
         {
-            EXPECT_LT(relDiff(tg()[celli], flow.expected), 1e-12)
-                << "cell " << celli;
+            worst = max(worst, relDiff(tg()[celli], flow.expected));
         }
+        EXPECT_LT(worst, 1e-12) << "expected " << flow.expected;
+        std::cout << "strain rate " << flow.expected << ": largest relative"
+            << " difference over " << tg().size() << " cells " << worst
+            << std::endl;
     }
 }
 
