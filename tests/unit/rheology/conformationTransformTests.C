@@ -7,7 +7,8 @@ Description
     the conformation representations: the spectral functions against
     OpenFOAM's own tensor products, C -> A -> C for the logarithm and the
     fourth-root families, tau -> C -> tau through a coefficient vector h,
-    tr(ln C) = ln det C, the identity cases and the eigenvalue floor.
+    tr(ln C) = ln det C, the identity cases, the eigenvalue floor and the
+    values on coupled (cyclic) patches.
 
 \*---------------------------------------------------------------------------*/
 
@@ -92,7 +93,7 @@ struct transformCase
 };
 
 
-//- Largest eigenvalue-sorted entry of a symmetric tensor
+//- Smallest eigenvalue of a symmetric tensor
 scalar smallestEigenValue(const symmTensor& t)
 {
     return cmptMin(eigenSolver(t).eigenValues());
