@@ -145,7 +145,7 @@ void Foam::inletProfileFvPatchField<Type>::updateCoeffs()
     }
     else
     {
-        InfoInFunction
+        InfoIn("void inletProfileFvPatchField<Type>::updateCoeffs()")
             << "Flux field " << phiName_ << " not found.  "
             << "Performing mixed update" << endl;
     }
