@@ -100,11 +100,9 @@ Foam::linearExtrapolateFvPatchField<Type>::linearExtrapolateFvPatchField
     grads_(pTraits<Type>::nComponents),
     fieldName_(nameOf(iF))
 {
-    // Update at once (evaluate: update unless done, then clear the flags)
-    if (notNull(iF))
-    {
-        fvPatchField<Type>::evaluate();
-    }
+    // The mapped values stand until the next evaluation: decomposition and
+    // subsetting map patch fields while the new field is still incomplete,
+    // so it cannot be extrapolated here
 }
 
 

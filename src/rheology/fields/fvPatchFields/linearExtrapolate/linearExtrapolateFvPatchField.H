@@ -100,7 +100,8 @@ public:
             const dictionary&
         );
 
-        //- Map onto a new patch, then update at once
+        //- Map onto a new patch (values mapped, updated at the next
+        //  evaluation)
         linearExtrapolateFvPatchField
         (
             const linearExtrapolateFvPatchField<Type>&,
