@@ -134,16 +134,20 @@ def writeFile(case, rel, cls, body):
         f.write(header(cls, os.path.basename(rel)) + body + "\n")
 
 
-def run(case, log, *cmd, np_=1, ok=True):
-    """Run cmd in the case (in parallel on np_ ranks), output to log.
-    With ok the command must succeed; returns (status, log text)."""
+def run(case, log, *cmd, np_=1, ok=True, where=None):
+    """Run cmd in the case (in parallel on np_ ranks), output to log in the
+    case; from the directory where with -case when given.  With ok the
+    command must succeed; returns (status, log text)."""
     cmd = list(cmd)
+    if where:
+        cmd += ["-case", case]
     if np_ > 1:
         cmd = ["mpirun", "-np", str(np_), "--oversubscribe"] + cmd + \
             ["-parallel"]
-    env = dict(os.environ, PWD=case)
+    where = where or case
+    env = dict(os.environ, PWD=where)
     with open(os.path.join(case, log), "w") as f:
-        status = subprocess.call(cmd, cwd=case, stdout=f, env=env,
+        status = subprocess.call(cmd, cwd=where, stdout=f, env=env,
                                  stderr=subprocess.STDOUT)
     with open(os.path.join(case, log)) as f:
         text = f.read()
