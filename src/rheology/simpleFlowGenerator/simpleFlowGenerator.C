@@ -83,6 +83,20 @@ FieldType* Foam::simpleFlowGenerator::newField(const word& name) const
 }
 
 
+template<class FieldType>
+FieldType* Foam::simpleFlowGenerator::generated
+(
+    autoPtr<FieldType>& fieldPtr
+) const
+{
+    if (!fieldPtr.valid())
+    {
+        generateFlow();
+    }
+    return fieldPtr.get();
+}
+
+
 void Foam::simpleFlowGenerator::makeD() const
 {
     if (!DPtr_.valid())
@@ -177,11 +191,7 @@ Foam::simpleFlowGenerator::~simpleFlowGenerator()
 
 Foam::volVectorField* Foam::simpleFlowGenerator::UPtr() const
 {
-    if (!UPtr_.valid())
-    {
-        generateFlow();
-    }
-    return UPtr_.get();
+    return generated(UPtr_);
 }
 
 
@@ -199,11 +209,7 @@ Foam::volVectorField& Foam::simpleFlowGenerator::URef() const
 
 Foam::volTensorField* Foam::simpleFlowGenerator::LPtr() const
 {
-    if (!LPtr_.valid())
-    {
-        generateFlow();
-    }
-    return LPtr_.get();
+    return generated(LPtr_);
 }
 
 
@@ -244,11 +250,7 @@ const Foam::volSymmTensorField& Foam::simpleFlowGenerator::D() const
 
 Foam::volScalarField* Foam::simpleFlowGenerator::ratePtr() const
 {
-    if (!ratePtr_.valid())
-    {
-        generateFlow();
-    }
-    return ratePtr_.get();
+    return generated(ratePtr_);
 }
 
 

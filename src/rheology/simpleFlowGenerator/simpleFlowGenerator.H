@@ -81,6 +81,10 @@ class simpleFlowGenerator
         template<class FieldType>
         FieldType* newField(const word& name) const;
 
+        //- The field held by fieldPtr, generating the flow when missing
+        template<class FieldType>
+        FieldType* generated(autoPtr<FieldType>& fieldPtr) const;
+
         //- Create D when missing
         void makeD() const;
 
