@@ -15,6 +15,13 @@ namespace Foam
     defineTypeNameAndDebug(viscoelasticDataModel, 0);
 }
 
+const Foam::dimensionedScalar Foam::viscoelasticDataModel::one_
+(
+    "1",
+    dimless,
+    1.0
+);
+
 
 // * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
 
@@ -220,10 +227,8 @@ Foam::volVectorField Foam::viscoelasticDataModel::OldroydBh
     const volScalarField& alpha1
 ) const
 {
-    return volVectorField
-    (
-        (alpha1*etaPByLambda())*dimensionedVector("h", dimless, vector(-1, 1, 0))
-    );
+    const dimensionedVector Oldroyd("h", dimless, vector(-1, 1, 0));
+    return volVectorField((alpha1*etaPByLambda())*Oldroyd);
 }
 
 
