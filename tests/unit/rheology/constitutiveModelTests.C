@@ -248,7 +248,7 @@ TEST(viscoelasticModel, replacedSubModelsKeepTheirFieldsRegistered)
 
 // * * * * * * * * * * * * * * * * Data layer * * * * * * * * * * * * * * * //
 
-TEST(viscoelasticModel, coefficientFieldsAreStoredAndZeroBased)
+TEST(viscoelasticModel, coefficientFieldsAreStoredAndUpdatedInPlace)
 {
     lawCase lc("lawData", 2, 2, 1, vector(1, 1, 0.1), "empty");
     const dictionary dict(lc.rheology(rheologyText("Oldroyd-B", "")));
