@@ -14,6 +14,7 @@ Description
 #include "fatalCheck.H"
 #include "lawTestCase.H"
 #include "OStringStream.H"
+#include "IStringStream.H"
 
 using namespace Foam;
 using namespace Foam::unitTest;
@@ -136,8 +137,15 @@ TEST(viscoelasticModel, unknownLawListsTheTableInOrder)
             names
         );
     }
+}
 
-    // The run ends with a non-zero exit status
+
+TEST(viscoelasticModel, unknownLawEndsTheRunWithExitStatus1)
+{
+    // No case needed: the type is looked up before anything is built
+    IStringStream is("type Maxwell;");
+    const dictionary dict(is);
+
     EXPECT_EXIT
     (
         {
@@ -357,23 +365,24 @@ TEST(viscoelasticModel, wrongDimensionsAreFatal)
 {
     lawCase lc("lawDims", 1, 1, 1, vector(1, 1, 1), "patch");
 
-    const std::vector<std::pair<std::string, std::string>> cases
+    // (law, coefficients, the key with wrong dimensions)
+    const std::vector<std::vector<std::string>> cases
     {
-        {"FENE-P", "b b [0 0 1 0 0 0 0] 50;"},
-        {"SLPTT", "epsilon epsilon [0 0 1 0 0 0 0] 0.2;"},
-        {"PP-A", "lambdaS lambdaS [0 0 0 0 0 0 0] 0.2; q 3;"},
-        {"PP-B", "lambdaS 0.2; q q [0 1 0 0 0 0 0] 3;"},
-        {"XPP-A", "lambdaS 0.2; q 3; alpha alpha [1 0 0 0 0 0 0] 0.1;"}
+        {"FENE-P", "b b [0 0 1 0 0 0 0] 50;", "b"},
+        {"SLPTT", "epsilon epsilon [0 0 1 0 0 0 0] 0.2;", "epsilon"},
+        {"PP-A", "lambdaS lambdaS [0 0 0 0 0 0 0] 0.2; q 3;", "lambdaS"},
+        {"PP-B", "lambdaS 0.2; q q [0 1 0 0 0 0 0] 3;", "q"},
+        {"XPP-A", "lambdaS 0.2; q 3; alpha alpha [1 0 0 0 0 0 0] 0.1;", "alpha"}
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(c.second);
-        const dictionary dict(lc.rheology(rheologyText(c.first, c.second)));
+        SCOPED_TRACE(c[1]);
+        const dictionary dict(lc.rheology(rheologyText(c[0], c[1])));
         EXPECT_FATAL
         (
             lc.law(3, dict),
             "provided do not match the expected dimensions",
-            "viscoelasticProperties"
+            "viscoelasticProperties.rheology." + c[2]
         );
     }
 
@@ -383,7 +392,7 @@ TEST(viscoelasticModel, wrongDimensionsAreFatal)
     (
         lc.law(3, lc.rheology(text)),
         "provided do not match the expected dimensions",
-        "viscoelasticProperties"
+        "viscoelasticProperties.rheology.rho"
     );
 }
 
