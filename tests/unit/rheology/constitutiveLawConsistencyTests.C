@@ -213,12 +213,12 @@ TEST(constitutiveLaws, relaxationSourceMatchesStressEquation)
     randomConformations rc("lawConsistency");
     const volSymmTensorField& C = *rc.lc.CPtr;
 
-    for (const auto& spec : allLaws())
+    for (const auto& entry : allLaws())
     {
-        SCOPED_TRACE(spec.type);
+        SCOPED_TRACE(entry.type);
         const dictionary dict
         (
-            rc.lc.rheology(rheologyText(spec.type, spec.coeffs))
+            rc.lc.rheology(rheologyText(entry.type, entry.coeffs))
         );
         autoPtr<viscoelasticModel> law = rc.lc.law(4, dict);
 
@@ -254,7 +254,7 @@ TEST(constitutiveLaws, relaxationSourceMatchesStressEquation)
             worst = max(worst, mag(R[celli] - expected)/scale);
         }
         EXPECT_LT(worst, 1e-12);
-        std::cout << "    " << spec.type << ": largest relative mismatch "
+        std::cout << "    " << entry.type << ": largest relative mismatch "
             << worst << "\n";
     }
 }
@@ -269,12 +269,12 @@ TEST(constitutiveLaws, restStateHasNoSourceAndNoStress)
     *rc.Lambda == dimensionedSymmTensor("v", dimless, symmTensor::I);
     *rc.lc.tau == dimensionedSymmTensor(rc.lc.tau->dimensions(), Zero);
 
-    for (const auto& spec : allLaws())
+    for (const auto& entry : allLaws())
     {
-        SCOPED_TRACE(spec.type);
+        SCOPED_TRACE(entry.type);
         const dictionary dict
         (
-            rc.lc.rheology(rheologyText(spec.type, spec.coeffs))
+            rc.lc.rheology(rheologyText(entry.type, entry.coeffs))
         );
         for (const label table : {3, 4})
         {

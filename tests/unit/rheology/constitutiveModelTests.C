@@ -72,22 +72,25 @@ TEST(viscoelasticModel, selectsEveryLawThroughEveryTableWithItsChain)
         {updating, etaPLine, lambdaLine, calculating, thermoLine}
     };
 
-    for (const auto& spec : allLaws())
+    for (const auto& entry : allLaws())
     {
         const dictionary dict
         (
-            lc.rheology(rheologyText(spec.type, spec.coeffs))
+            lc.rheology(rheologyText(entry.type, entry.coeffs))
         );
 
         for (label table = 1; table <= 5; ++table)
         {
-            SCOPED_TRACE(spec.type + " through table " + std::to_string(table));
+            SCOPED_TRACE
+            (
+                entry.type + " through table " + std::to_string(table)
+            );
 
             autoPtr<viscoelasticModel> law;
             const std::string out =
                 captured([&]() { law = lc.law(table, dict); });
 
-            std::vector<std::string> lines{selectLaw + spec.type + "\n"};
+            std::vector<std::string> lines{selectLaw + entry.type + "\n"};
             lines.insert
             (
                 lines.end(),
@@ -95,7 +98,7 @@ TEST(viscoelasticModel, selectsEveryLawThroughEveryTableWithItsChain)
                 chains[table - 1].end()
             );
             EXPECT_TRUE(inOrder(out, lines));
-            EXPECT_EQ(law->type(), spec.type);
+            EXPECT_EQ(law->type(), entry.type);
             EXPECT_EQ(law->zeta().value(), 0);
             EXPECT_EQ(law->hasC(), table >= 4);
             EXPECT_EQ(law->nullC(), table < 4);
@@ -320,11 +323,11 @@ TEST(viscoelasticModel, missingCoefficientNamesDictionaryAndKey)
     {
         SCOPED_TRACE(c.first + " without " + c.second);
         std::string coeffs;
-        for (const auto& spec : allLaws())
+        for (const auto& entry : allLaws())
         {
-            if (spec.type == c.first)
+            if (entry.type == c.first)
             {
-                coeffs = without(spec.coeffs, c.second);
+                coeffs = without(entry.coeffs, c.second);
             }
         }
         const dictionary dict(lc.rheology(rheologyText(c.first, coeffs)));
@@ -486,17 +489,17 @@ TEST(viscoelasticModel, conformationNeededButAbsentIsFatal)
         dimensionedSymmTensor("v", dimless, symmTensor(2, 0, 0, 1, 0, 1))
     );
 
-    for (const auto& spec : allLaws())
+    for (const auto& entry : allLaws())
     {
-        SCOPED_TRACE(spec.type);
+        SCOPED_TRACE(entry.type);
         const dictionary dict
         (
-            lc.rheology(rheologyText(spec.type, spec.coeffs))
+            lc.rheology(rheologyText(entry.type, entry.coeffs))
         );
 
         // With the flag set but no field behind the pointer: no crash
         autoPtr<viscoelasticModel> law = lc.law(4, dict);
-        if (spec.type != "Oldroyd-B")
+        if (entry.type != "Oldroyd-B")
         {
             EXPECT_FATAL
             (

@@ -29,16 +29,16 @@ namespace unitTest
 {
 
 //- A law and the coefficient entries of its rheology dictionary
-struct lawSpec
+struct lawEntry
 {
     std::string type;
     std::string coeffs;
 };
 
 //- The seven laws with the coefficients the tests use
-inline const std::vector<lawSpec>& allLaws()
+inline const std::vector<lawEntry>& allLaws()
 {
-    static const std::vector<lawSpec> laws
+    static const std::vector<lawEntry> laws
     {
         {"Oldroyd-B", ""},
         {"FENE-P", "b b [0 0 0 0 0 0 0] 50;"},
