@@ -13,6 +13,10 @@ Description
     and flux are analytic functions of the cell and face centres, so a
     decomposed run sees the same data as a serial one.
 
+    Both ways the face values reach OpenFOAM are checked: the scheme's
+    interpolate, and upwind weights plus explicit correction (what the
+    implicit convection term uses).
+
     Prints one line per scheme and field type; exits 1 if any difference
     exceeds the tolerance or if a limiter never acts.
 
@@ -132,9 +136,23 @@ result compare
 {
     const fvMesh& mesh = vf.mesh();
 
+    typedef GeometricField<Type, fvsPatchField, surfaceMesh> surfaceFieldType;
+
     IStringStream tdcIs(limiter + "TDC " + coeffs);
-    const auto tdcFaces =
-        surfaceInterpolationScheme<Type>::New(mesh, phi, tdcIs)().interpolate(vf);
+    const tmp<surfaceInterpolationScheme<Type>> tdc
+    (
+        surfaceInterpolationScheme<Type>::New(mesh, phi, tdcIs)
+    );
+
+    // Face values as fvc::interpolate and explicit div terms see them, and
+    // as the implicit convection term sees them: upwind weights in the
+    // matrix plus the explicit correction
+    const surfaceFieldType direct(tdc().interpolate(vf));
+    const surfaceFieldType deferred
+    (
+        surfaceInterpolationScheme<Type>::interpolate(vf, tdc().weights(vf))
+      + tdc().correction(vf)
+    );
 
     const typename pTraits<Type>::labelType valid =
         mesh.template validComponents<Type>();
@@ -142,10 +160,12 @@ result compare
     result res;
     for (direction d = 0; d < pTraits<Type>::nComponents; ++d)
     {
-        const tmp<surfaceScalarField> tdcCmpt = tdcFaces().component(d);
+        const tmp<surfaceScalarField> tdcCmpt = direct.component(d);
+        const tmp<surfaceScalarField> defCmpt = deferred.component(d);
         if (valid.component(d) < 0)
         {
             res.empty = max(res.empty, maxMag(tdcCmpt()));
+            res.empty = max(res.empty, maxMag(defCmpt()));
             continue;
         }
 
@@ -160,6 +180,7 @@ result compare
            .interpolate(c);
 
         res.parity = max(res.parity, maxDiff(tdcCmpt(), ref()));
+        res.parity = max(res.parity, maxDiff(defCmpt(), ref()));
         res.effect = max(res.effect, maxDiff(tdcCmpt(), up()));
         ++res.nLimited;
     }

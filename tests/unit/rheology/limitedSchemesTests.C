@@ -19,6 +19,7 @@ Description
 #include "NVDTVD.H"
 #include "DeferredCorrectionLimitedSchemeT.H"
 #include "limitedSurfaceInterpolationSchemeT.H"
+#include "vanLeer.H"
 #include "fvc.H"
 #include "IStringStream.H"
 
@@ -313,6 +314,73 @@ TEST(limitedSchemes, everyNameSelectableForEveryFieldType)
     EXPECT_FATAL
     (
         scheme<sphericalTensor>(mesh, phi, "CubistaTDC"), "CubistaTDC"
+    );
+}
+
+
+TEST(limitedSchemes, componentWeightsOnPlanarMesh)
+{
+    // z empty: zz is solved (limited) like xx, xy, yy; xz and yz are not
+    unitTest::testCase tc("tdcWeights");
+    tc.box(6, 5, 1, vector(1, 1, 0.1));
+    const fvMesh& mesh = tc.mesh();
+    const auto U = blankField<vector>(mesh, "U");
+    forAll(U(), celli)
+    {
+        const vector& p = mesh.C()[celli];
+        U.ref()[celli] = vector(Foam::sin(6*p.y()), Foam::cos(5*p.x()), 0);
+    }
+    const surfaceScalarField phi("phi", fvc::flux(U()));
+    auto S = blankField<symmTensor>(mesh, "S");
+    forAll(S(), celli)
+    {
+        const vector& p = mesh.C()[celli];
+        for (direction d = 0; d < symmTensor::nComponents; ++d)
+        {
+            S.ref()[celli].component(d) =
+                Foam::sin(7*p.x() + 3*d*p.y()) + (p.x() > 0.5 ? d : 0);
+        }
+    }
+
+    typedef DeferredCorrectionLimitedSchemeT
+    <
+        symmTensor, vanLeerLimiter<NVDTVD>, limitFuncs::magSqr
+    > tdcType;
+    const auto tdc = scheme<symmTensor>(mesh, phi, "vanLeerTDC");
+    const tdcType& s = dynamic_cast<const tdcType&>(tdc());
+    const auto vanLeer = scheme<scalar>(mesh, phi, "vanLeer");
+
+    const auto w = s.weightsT(S());
+    EXPECT_EQ(w().name(), word("vanLeerTDCWeights(S)"));
+    EXPECT_EQ(s.correction(S())().name(), word("vanLeerTDCcorrection(S)"));
+
+    const bool solved[] = {true, true, false, true, false, true};
+    for (direction d = 0; d < symmTensor::nComponents; ++d)
+    {
+        SCOPED_TRACE(d);
+        const volScalarField c(S().component(d));
+        const surfaceScalarField wd(w().component(d));
+        const surfaceScalarField expected
+        (
+            solved[d]
+          ? vanLeer().weights(c)
+          : tmp<surfaceScalarField>(0*wd + 1)
+        );
+        EXPECT_EQ(max(mag(wd - expected)).value(), 0);
+        forAll(wd.boundaryField(), patchi)
+        {
+            const scalarField diff
+            (
+                wd.boundaryField()[patchi] - expected.boundaryField()[patchi]
+            );
+            EXPECT_EQ(diff.size() ? max(mag(diff)) : 0, 0);
+        }
+    }
+
+    EXPECT_EQ
+    (
+        s.limiterS(S().component(0)())().name(),
+        word("vanLeerTDCLimiter(S.component(0))")
     );
 }
 

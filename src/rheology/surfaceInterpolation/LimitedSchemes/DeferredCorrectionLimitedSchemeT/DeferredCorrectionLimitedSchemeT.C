@@ -18,11 +18,138 @@ makeMask(const fvMesh& mesh)
         mesh.template validComponents<Type>();
 
     Type mask;
-    for (direction d = 0; d < pTraits<Type>::nComponents; ++d)
+    for (direction d = 0; d < nCmpt; ++d)
     {
         mask.component(d) = valid.component(d) > 0 ? 1 : -1;
     }
     return mask;
+}
+
+
+template<class Type, class Limiter, template<class> class LimitFunc>
+Foam::tmp<Foam::volScalarField>
+Foam::DeferredCorrectionLimitedSchemeT<Type, Limiter, LimitFunc>::
+solvedComponent
+(
+    const volFieldType& vf,
+    const direction d
+)
+{
+    tmp<volScalarField> tc(vf.component(d));
+    tc.ref().correctBoundaryConditions();
+    return tc;
+}
+
+
+template<class Type, class Limiter, template<class> class LimitFunc>
+Foam::tmp<Foam::surfaceScalarField>
+Foam::DeferredCorrectionLimitedSchemeT<Type, Limiter, LimitFunc>::
+componentWeights
+(
+    const volFieldType& vf,
+    const volScalarField& c
+) const
+{
+    return limitedSurfaceInterpolationScheme<Type>::weights
+    (
+        vf,
+        this->mesh().surfaceInterpolation::weights(),
+        limiterS(c)
+    );
+}
+
+
+template<class Type, class Limiter, template<class> class LimitFunc>
+void Foam::DeferredCorrectionLimitedSchemeT<Type, Limiter, LimitFunc>::
+setInterpolated
+(
+    const volScalarField& c,
+    const surfaceScalarField& w,
+    const direction d,
+    surfaceFieldType& sf
+)
+{
+    // The expressions of OpenFOAM's weighted interpolation, so that the
+    // values equal those of the scalar scheme to the last bit
+    const fvMesh& mesh = c.mesh();
+    const labelUList& owner = mesh.owner();
+    const labelUList& neighbour = mesh.neighbour();
+
+    Field<Type>& isf = sf.primitiveFieldRef();
+    forAll(isf, facei)
+    {
+        const scalar cN = c[neighbour[facei]];
+        setComponent(isf[facei], d) = w[facei]*(c[owner[facei]] - cN) + cN;
+    }
+
+    forAll(sf.boundaryField(), patchi)
+    {
+        fvsPatchField<Type>& psf = sf.boundaryFieldRef()[patchi];
+        const fvPatchScalarField& pc = c.boundaryField()[patchi];
+
+        if (pc.coupled())
+        {
+            const scalarField& pw = w.boundaryField()[patchi];
+            psf.replace
+            (
+                d,
+                pw*pc.patchInternalField() + (1.0 - pw)*pc.patchNeighbourField()
+            );
+        }
+        else
+        {
+            psf.replace(d, pc);
+        }
+    }
+}
+
+
+template<class Type, class Limiter, template<class> class LimitFunc>
+void Foam::DeferredCorrectionLimitedSchemeT<Type, Limiter, LimitFunc>::
+minusUpwind
+(
+    const volFieldType& vf,
+    const direction d,
+    surfaceFieldType& corr
+) const
+{
+    // The expressions of OpenFOAM's weighted interpolation, so that the
+    // interpolated value u + (-u) is exactly 0
+    const fvMesh& mesh = this->mesh();
+    const surfaceScalarField& faceFlux = this->faceFlux_;
+    const labelUList& owner = mesh.owner();
+    const labelUList& neighbour = mesh.neighbour();
+
+    Field<Type>& iCorr = corr.primitiveFieldRef();
+    forAll(iCorr, facei)
+    {
+        const scalar u = pos0(faceFlux[facei]);
+        const scalar cP = component(vf[owner[facei]], d);
+        const scalar cN = component(vf[neighbour[facei]], d);
+        setComponent(iCorr[facei], d) = -(u*(cP - cN) + cN);
+    }
+
+    forAll(corr.boundaryField(), patchi)
+    {
+        fvsPatchField<Type>& pCorr = corr.boundaryFieldRef()[patchi];
+        const fvPatchField<Type>& pvf = vf.boundaryField()[patchi];
+
+        if (!pvf.coupled())
+        {
+            pCorr.replace(d, -pvf.component(d));
+            continue;
+        }
+
+        const scalarField& pFaceFlux = faceFlux.boundaryField()[patchi];
+        const Field<Type> vP(pvf.patchInternalField());
+        const Field<Type> vN(pvf.patchNeighbourField());
+        forAll(pCorr, facei)
+        {
+            const scalar u = pos0(pFaceFlux[facei]);
+            setComponent(pCorr[facei], d) =
+              -(u*component(vP[facei], d) + (1 - u)*component(vN[facei], d));
+        }
+    }
 }
 
 
@@ -193,7 +320,6 @@ Foam::DeferredCorrectionLimitedSchemeT<Type, Limiter, LimitFunc>::weightsT
 ) const
 {
     const fvMesh& mesh = this->mesh();
-    const surfaceScalarField& CDweights = mesh.surfaceInterpolation::weights();
 
     tmp<surfaceFieldType> tWeights
     (
@@ -211,23 +337,11 @@ Foam::DeferredCorrectionLimitedSchemeT<Type, Limiter, LimitFunc>::weightsT
     );
     surfaceFieldType& w = tWeights.ref();
 
-    for (direction d = 0; d < pTraits<Type>::nComponents; ++d)
+    for (direction d = 0; d < nCmpt; ++d)
     {
         if (componentMask_.component(d) > 0)
         {
-            volScalarField c(vf.component(d));
-            c.correctBoundaryConditions();
-
-            w.replace
-            (
-                d,
-                limitedSurfaceInterpolationScheme<Type>::weights
-                (
-                    vf,
-                    CDweights,
-                    limiterS(c)
-                )
-            );
+            w.replace(d, componentWeights(vf, solvedComponent(vf, d)())());
         }
         else
         {
@@ -247,50 +361,71 @@ Foam::tmp
         Type, Limiter, LimitFunc
     >::surfaceFieldType
 >
+Foam::DeferredCorrectionLimitedSchemeT<Type, Limiter, LimitFunc>::interpolate
+(
+    const volFieldType& vf
+) const
+{
+    // Upwind plus correction, summed directly: each solved component as
+    // the scalar scheme of the limiter interpolates it, 0 for the others
+    tmp<surfaceFieldType> tsf
+    (
+        new surfaceFieldType
+        (
+            IOobject
+            (
+                "interpolate(" + vf.name() + ')',
+                vf.instance(),
+                vf.db()
+            ),
+            this->mesh(),
+            vf.dimensions()
+        )
+    );
+
+    for (direction d = 0; d < nCmpt; ++d)
+    {
+        if (componentMask_.component(d) > 0)
+        {
+            const tmp<volScalarField> tc(solvedComponent(vf, d));
+            setInterpolated(tc(), componentWeights(vf, tc())(), d, tsf.ref());
+        }
+        else
+        {
+            tsf.ref().replace(d, dimensionedScalar("zero", dimless, 0.0));
+        }
+    }
+
+    return tsf;
+}
+
+
+template<class Type, class Limiter, template<class> class LimitFunc>
+Foam::tmp
+<
+    typename Foam::DeferredCorrectionLimitedSchemeT
+    <
+        Type, Limiter, LimitFunc
+    >::surfaceFieldType
+>
 Foam::DeferredCorrectionLimitedSchemeT<Type, Limiter, LimitFunc>::correction
 (
     const volFieldType& vf
 ) const
 {
+    // Limited minus upwind face value of a solved component c with limiter
+    // lambda: lambda*(w - u)*(cP - cN), w the linear and u the upwind
+    // weight; 0 on uncoupled patches.  A component not solved gets minus
+    // its upwind value.  One component at a time, so that its temporary
+    // fields reuse the memory of the previous one.
+
     const fvMesh& mesh = this->mesh();
+    const surfaceScalarField& CDweights = mesh.surfaceInterpolation::weights();
+    const surfaceScalarField& faceFlux = this->faceFlux_;
+    const labelUList& owner = mesh.owner();
+    const labelUList& neighbour = mesh.neighbour();
 
-    // Limited face values, built in place of the per-component weights
-    surfaceFieldType limited
-    (
-        IOobject
-        (
-            this->type() + "WeightsH(" + vf.name() + ')',
-            mesh.time().timeName(),
-            mesh
-        ),
-        weightsT(vf)
-    );
-    limited.dimensions().reset(vf.dimensions());
-
-    for (direction d = 0; d < pTraits<Type>::nComponents; ++d)
-    {
-        if (componentMask_.component(d) > 0)
-        {
-            volScalarField c(vf.component(d));
-            c.correctBoundaryConditions();
-
-            limited.replace
-            (
-                d,
-                surfaceInterpolationScheme<scalar>::interpolate
-                (
-                    c,
-                    limited.component(d)
-                )
-            );
-        }
-        else
-        {
-            limited.replace(d, dimensionedScalar(dimless, Zero));
-        }
-    }
-
-    return tmp<surfaceFieldType>
+    tmp<surfaceFieldType> tCorr
     (
         new surfaceFieldType
         (
@@ -300,9 +435,61 @@ Foam::DeferredCorrectionLimitedSchemeT<Type, Limiter, LimitFunc>::correction
                 mesh.time().timeName(),
                 mesh
             ),
-            limited - upwindScheme_.interpolate(vf)
+            mesh,
+            vf.dimensions()
         )
     );
+    Field<Type>& iCorr = tCorr.ref().primitiveFieldRef();
+    typename surfaceFieldType::Boundary& bCorr = tCorr.ref().boundaryFieldRef();
+
+    for (direction d = 0; d < nCmpt; ++d)
+    {
+        if (componentMask_.component(d) <= 0)
+        {
+            minusUpwind(vf, d, tCorr.ref());
+            continue;
+        }
+
+        const tmp<volScalarField> tc(solvedComponent(vf, d));
+        const volScalarField& c = tc();
+        const tmp<surfaceScalarField> tLambda(limiterS(c));
+        const surfaceScalarField& lambda = tLambda();
+
+        forAll(iCorr, facei)
+        {
+            setComponent(iCorr[facei], d) =
+                lambda[facei]
+               *(CDweights[facei] - pos0(faceFlux[facei]))
+               *(c[owner[facei]] - c[neighbour[facei]]);
+        }
+
+        forAll(bCorr, patchi)
+        {
+            fvsPatchField<Type>& pCorr = bCorr[patchi];
+            if (!pCorr.coupled())
+            {
+                pCorr.replace(d, scalar(0));
+                continue;
+            }
+
+            const scalarField& pLambda = lambda.boundaryField()[patchi];
+            const scalarField& pCDweights = CDweights.boundaryField()[patchi];
+            const scalarField& pFaceFlux = faceFlux.boundaryField()[patchi];
+            const fvPatchScalarField& pc = c.boundaryField()[patchi];
+            const scalarField cP(pc.patchInternalField());
+            const scalarField cN(pc.patchNeighbourField());
+
+            forAll(pCorr, facei)
+            {
+                setComponent(pCorr[facei], d) =
+                    pLambda[facei]
+                   *(pCDweights[facei] - pos0(pFaceFlux[facei]))
+                   *(cP[facei] - cN[facei]);
+            }
+        }
+    }
+
+    return tCorr;
 }
 
 

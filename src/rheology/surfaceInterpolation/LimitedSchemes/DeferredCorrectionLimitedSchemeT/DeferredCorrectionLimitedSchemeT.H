@@ -12,7 +12,9 @@ Description
     of a convection term) are upwind, and the limited face value minus the
     upwind one is added explicitly.  Component i of a face value is
     therefore what the scalar scheme of the same limiter gives for
-    component i.
+    component i.  Plain interpolation (fvc::interpolate, explicit div)
+    forms that sum directly, one component at a time, instead of through
+    a separate upwind field and correction.
 
     Every component that OpenFOAM solves on the mesh (fvMesh's valid
     components: on a planar 2-D mesh all but the vector's empty direction
@@ -61,6 +63,8 @@ public:
     typedef GeometricField<Type, fvPatchField, volMesh> volFieldType;
     typedef GeometricField<Type, fvsPatchField, surfaceMesh> surfaceFieldType;
 
+    static const direction nCmpt = pTraits<Type>::nComponents;
+
 
 private:
 
@@ -77,6 +81,37 @@ private:
 
         //- Mask from the mesh's valid components
         static Type makeMask(const fvMesh& mesh);
+
+        //- Component d of vf with its boundary values evaluated
+        static tmp<volScalarField> solvedComponent
+        (
+            const volFieldType& vf,
+            const direction d
+        );
+
+        //- Limited face weights of the component c of vf
+        tmp<surfaceScalarField> componentWeights
+        (
+            const volFieldType& vf,
+            const volScalarField& c
+        ) const;
+
+        //- Set component d of sf to the face values of c with weights w
+        static void setInterpolated
+        (
+            const volScalarField& c,
+            const surfaceScalarField& w,
+            const direction d,
+            surfaceFieldType& sf
+        );
+
+        //- Set component d of corr to minus the upwind face value of vf
+        void minusUpwind
+        (
+            const volFieldType& vf,
+            const direction d,
+            surfaceFieldType& corr
+        ) const;
 
         //- No copy construct
         DeferredCorrectionLimitedSchemeT
@@ -127,6 +162,11 @@ public:
 
         //- Component-wise limited face value minus upwind face value
         virtual tmp<surfaceFieldType> correction(const volFieldType&) const;
+
+        using surfaceInterpolationScheme<Type>::interpolate;
+
+        //- Face values: upwind plus correction, computed in one go
+        virtual tmp<surfaceFieldType> interpolate(const volFieldType&) const;
 
         //- Not available: the limiter is per component (see limiterS)
         virtual tmp<surfaceScalarField> limiter(const volFieldType&) const;
