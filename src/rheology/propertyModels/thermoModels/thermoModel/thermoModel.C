@@ -4,6 +4,7 @@
 \*---------------------------------------------------------------------------*/
 
 #include "thermoModel.H"
+#include "propertyModelTools.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -43,20 +44,12 @@ Foam::thermoModel::thermoModel
 
 bool Foam::thermoModel::checkDimensions(const dimensionedScalar& coeff) const
 {
-    if (coeff.dimensions() == temperatureDimensions_)
-    {
-        return true;
-    }
-
-    WarningInFunction
-        << "(const Foam::dimensionedScalar&)" << nl << nl
-        << "    " << coeff.name() << " has wrong dimensions!" << nl
-        << "    " << coeff.name() << " dimensions are: "
-        << coeff.dimensions() << nl
-        << "    " << coeff.name() << " dimensions should be: "
-        << temperatureDimensions_ << endl;
-
-    return false;
+    return propertyModelTools::checkDimensions
+    (
+        coeff,
+        temperatureDimensions_,
+        "Foam::thermoModel::checkDimensions"
+    );
 }
 
 

@@ -1,0 +1,403 @@
+/*---------------------------------------------------------------------------*\
+    Velmora: viscoelastic flow toolkit for OpenFOAM
+    SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "viscoelasticDataModel.H"
+#include "fvm.H"
+#include "fvc.H"
+#include "calculatedFvPatchFields.H"
+
+// * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
+
+namespace Foam
+{
+    defineTypeNameAndDebug(viscoelasticDataModel, 0);
+}
+
+
+// * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
+
+Foam::viscoelasticDataModel::viscoelasticDataModel
+(
+    const word& name,
+    const dictionary& dict
+)
+:
+    viscoelasticModel(name, dict),
+    rho_(readCoeff(dict, "rho", dimDensity, bound::positive))
+{}
+
+
+Foam::viscoelasticDataModel::viscoelasticDataModel
+(
+    const word& name,
+    const dictionary& dict,
+    const volVectorField& U,
+    const surfaceScalarField& phi
+)
+:
+    viscoelasticModel(name, dict, U, phi),
+    rho_(readCoeff(dict, "rho", dimDensity, bound::positive))
+{
+    selectThermo();
+}
+
+
+Foam::viscoelasticDataModel::viscoelasticDataModel
+(
+    const word& name,
+    const dictionary& dict,
+    const volVectorField& U,
+    const surfaceScalarField& phi,
+    const volSymmTensorField& tau
+)
+:
+    viscoelasticModel(name, dict, U, phi, tau),
+    rho_(readCoeff(dict, "rho", dimDensity, bound::positive))
+{
+    selectThermo();
+}
+
+
+Foam::viscoelasticDataModel::viscoelasticDataModel
+(
+    const word& name,
+    const dictionary& dict,
+    const volVectorField& U,
+    const surfaceScalarField& phi,
+    const volSymmTensorField& tau,
+    volSymmTensorField* const& C
+)
+:
+    viscoelasticModel(name, dict, U, phi, tau, C),
+    rho_(readCoeff(dict, "rho", dimDensity, bound::positive))
+{
+    selectThermo();
+}
+
+
+Foam::viscoelasticDataModel::viscoelasticDataModel
+(
+    const word& name,
+    const dictionary& dict,
+    const volVectorField& U,
+    const surfaceScalarField& phi,
+    const volSymmTensorField& tau,
+    volSymmTensorField* const& C,
+    const volScalarField& etaS,
+    const dimensionedScalar& rho
+)
+:
+    viscoelasticModel(name, dict, U, phi, tau, C, etaS, rho),
+    rho_(rho)
+{
+    selectThermo();
+}
+
+
+// * * * * * * * * * * * * * * * * Destructor  * * * * * * * * * * * * * * * //
+
+Foam::viscoelasticDataModel::~viscoelasticDataModel()
+{
+    deleteAllData();
+}
+
+
+// * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
+
+void Foam::viscoelasticDataModel::selectThermo()
+{
+    const dictionary& thermoDict = dict_.subDict("thermoProperties");
+
+    thermoModelPtr_ = thermoModel::New
+    (
+        thermoDict.get<word>("thermoModel"),
+        thermoDict,
+        *this,
+        U_,
+        phi_
+    );
+}
+
+
+Foam::autoPtr<Foam::volVectorField>
+Foam::viscoelasticDataModel::newCoeffField
+(
+    const word& fieldName,
+    const dimensionSet& dims
+) const
+{
+    // Not registered: "g" would clash with the gravity of two-phase cases,
+    // and nothing looks these fields up by name
+    return autoPtr<volVectorField>
+    (
+        new volVectorField
+        (
+            IOobject
+            (
+                fieldName + name_,
+                U_.time().timeName(),
+                U_.mesh(),
+                IOobject::NO_READ,
+                IOobject::NO_WRITE,
+                false
+            ),
+            U_.mesh(),
+            dimensionedVector(dims, Zero),
+            calculatedFvPatchField<vector>::typeName
+        )
+    );
+}
+
+
+// * * * * * * * * * * * * Protected Member Functions  * * * * * * * * * * * //
+
+void Foam::viscoelasticDataModel::makegPtr() const
+{
+    if (!gPtr_.valid())
+    {
+        gPtr_ = newCoeffField("g", dimless);
+    }
+}
+
+
+void Foam::viscoelasticDataModel::makehPtr() const
+{
+    if (!hPtr_.valid())
+    {
+        hPtr_ = newCoeffField("h", tau_.dimensions());
+    }
+}
+
+
+Foam::volVectorField& Foam::viscoelasticDataModel::gField() const
+{
+    makegPtr();
+    return *gPtr_;
+}
+
+
+Foam::volVectorField& Foam::viscoelasticDataModel::hField() const
+{
+    makehPtr();
+    return *hPtr_;
+}
+
+
+const Foam::volSymmTensorField& Foam::viscoelasticDataModel::C() const
+{
+    if (!hasC_ || !CPtrRef_)
+    {
+        FatalErrorInFunction
+            << "The " << type() << " model " << name_
+            << " needs the conformation tensor field, but "
+            << (hasC_ ? "its owner has not created it yet." : "has none.")
+            << nl << "    Create the conformation field before asking the "
+            << "model for its coefficients."
+            << exit(FatalError);
+    }
+
+    return *CPtrRef_;
+}
+
+
+const Foam::volVectorField& Foam::viscoelasticDataModel::OldroydBh() const
+{
+    volVectorField& h = hField();
+    setValues
+    (
+        h,
+        [](const scalar G) { return vector(-G, G, 0); },
+        etaPByLambda()
+    );
+    return h;
+}
+
+
+Foam::volVectorField Foam::viscoelasticDataModel::OldroydBh
+(
+    const volScalarField& alpha1
+) const
+{
+    return volVectorField
+    (
+        (alpha1*etaPByLambda())*dimensionedVector("h", dimless, vector(-1, 1, 0))
+    );
+}
+
+
+Foam::tmp<Foam::fvMatrix<Foam::symmTensor>>
+Foam::viscoelasticDataModel::stressEquation
+(
+    volSymmTensorField& tau,
+    const surfaceScalarField& phi,
+    const volVectorField& U,
+    const tmp<volScalarField>& k,
+    const dimensionedScalar& factor,
+    const tmp<volSymmTensorField>& S
+) const
+{
+    // Explicit side from the current fields, built first
+    tmp<volTensorField> tgradU(fvc::grad(U, "grad(U)"));
+    volTensorField& gradU = tgradU.ref();
+    gradU.correctBoundaryConditions();
+
+    tmp<volSymmTensorField> source
+    (
+        (factor*etaPByLambda())*twoSymm(gradU) + twoSymm(tau & gradU)
+    );
+    tgradU.clear();
+
+    tmp<fvMatrix<symmTensor>> tEqn
+    (
+        fvm::ddt(tau) + fvm::div(phi, tau, "div(phi,tau)") + fvm::Sp(k, tau)
+    );
+    if (S.valid())
+    {
+        tEqn.ref() += S;
+    }
+
+    return tEqn == source;
+}
+
+
+Foam::dimensionedScalar Foam::viscoelasticDataModel::readCoeff
+(
+    const dictionary& dict,
+    const word& key,
+    const dimensionSet& dims,
+    const bound lower
+)
+{
+    const dimensionedScalar coeff(key, dims, dict);
+    const scalar value = coeff.value();
+
+    const char* required = nullptr;
+    switch (lower)
+    {
+        case bound::none:
+            break;
+        case bound::nonNegative:
+            if (!(value >= 0)) required = "non-negative";
+            break;
+        case bound::positive:
+            if (!(value > 0)) required = "positive";
+            break;
+        case bound::aboveOne:
+            if (!(value > 1)) required = "greater than 1";
+            break;
+    }
+
+    if (required)
+    {
+        FatalIOErrorInFunction(dict)
+            << "Invalid value " << value << " of entry '" << key
+            << "' in dictionary " << dict.name() << nl
+            << "    " << key << " must be " << required << "."
+            << exit(FatalIOError);
+    }
+
+    return coeff;
+}
+
+
+// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+const Foam::volVectorField& Foam::viscoelasticDataModel::g
+(
+    const volTensorField&,
+    const volSymmTensorField&
+) const
+{
+    FatalErrorIn
+    (
+        "const volTensorField& g(const volTensorField& t,"
+        "const GeometricField<symmTensor, fvPatchField, volMesh>& sT) const"
+    )   << "Not implemented" << abort(FatalError);
+
+    return NullObjectRef<volVectorField>();
+}
+
+
+const Foam::volVectorField& Foam::viscoelasticDataModel::h() const
+{
+    FatalErrorIn
+    (
+        "const GeometricField<vector, fvPatchField, volMesh>& h( ) const"
+    )   << "Not implemented" << abort(FatalError);
+
+    return NullObjectRef<volVectorField>();
+}
+
+
+Foam::volVectorField Foam::viscoelasticDataModel::h
+(
+    const volScalarField&
+) const
+{
+    FatalErrorIn
+    (
+        "GeometricField<vector, fvPatchField, volMesh> h( "
+        "const GeometricField<scalar, fvPatchField, volMesh>& alpha1) const"
+    )   << "Not implemented" << abort(FatalError);
+
+    return volVectorField(NullObjectRef<volVectorField>());
+}
+
+
+Foam::tmp<Foam::fvMatrix<Foam::symmTensor>>
+Foam::viscoelasticDataModel::tauEqn
+(
+    volSymmTensorField&,
+    const surfaceScalarField&,
+    const volVectorField&
+)
+{
+    FatalErrorIn
+    (
+        "tmp<fvMatrix<symmTensor> > tauEqn( "
+        "GeometricField<symmTensor, fvPatchField, volMesh>& tau,"
+        "const surfaceScalarField& phi, "
+        "const GeometricField<vector, fvPatchField, volMesh>& U)"
+    )   << "Not implemented" << abort(FatalError);
+
+    return tmp<fvMatrix<symmTensor>>();
+}
+
+
+void Foam::viscoelasticDataModel::correctThermo()
+{
+    thermoModelPtr_->correct();
+}
+
+
+bool Foam::viscoelasticDataModel::read(const dictionary& dict)
+{
+    viscoelasticModel::read(dict);
+
+    if (dict_.found("rho"))
+    {
+        rho_ = readCoeff(dict_, "rho", rho_.dimensions(), bound::positive);
+    }
+
+    thermoModelPtr_->read(dict.subDict("thermoProperties"));
+
+    return true;
+}
+
+
+void Foam::viscoelasticDataModel::deleteAllData()
+{
+    gPtr_.clear();
+    hPtr_.clear();
+}
+
+
+void Foam::viscoelasticDataModel::deleteG()
+{
+    gPtr_.clear();
+}
+
+
+// ************************************************************************* //

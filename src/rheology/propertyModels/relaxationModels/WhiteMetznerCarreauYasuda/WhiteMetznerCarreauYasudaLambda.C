@@ -1,0 +1,192 @@
+/*---------------------------------------------------------------------------*\
+    Velmora: viscoelastic flow toolkit for OpenFOAM
+    SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "WhiteMetznerCarreauYasudaLambda.H"
+#include "propertyModelTools.H"
+#include "addToRunTimeSelectionTable.H"
+
+// * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
+
+namespace Foam
+{
+namespace fieldLambdaModels
+{
+    defineTypeNameAndDebug(WhiteMetznerCarreauYasuda, 0);
+    addToRunTimeSelectionTable
+    (
+        relaxationModel,
+        WhiteMetznerCarreauYasuda,
+        dictionary
+    );
+    addToRunTimeSelectionTable
+    (
+        relaxationModel,
+        WhiteMetznerCarreauYasuda,
+        dictionaryUPhi
+    );
+    addToRunTimeSelectionTable
+    (
+        relaxationModel,
+        WhiteMetznerCarreauYasuda,
+        dictionaryUPhiN
+    );
+}
+}
+
+
+// * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
+
+Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::WhiteMetznerCarreauYasuda
+(
+    const word& name,
+    const dictionary& dict
+)
+:
+    relaxationModel(name, dict),
+    coeffDict_(dict.subDict(typeName + "Coeffs")),
+    lambda0_
+    (
+        propertyModelTools::readCoeff(coeffDict_, "lambda0", lambdaDimensions_)
+    ),
+    k_(propertyModelTools::readCoeff(coeffDict_, "k", dimTime)),
+    n_(propertyModelTools::readCoeff(coeffDict_, "n", dimless)),
+    a_(propertyModelTools::readCoeff(coeffDict_, "a", dimless))
+{
+    propertyModelTools::requireNonZero(a_, coeffDict_, typeName.c_str());
+}
+
+
+Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::WhiteMetznerCarreauYasuda
+(
+    const word& name,
+    const dictionary& dict,
+    const volVectorField& U,
+    const surfaceScalarField& phi
+)
+:
+    WhiteMetznerCarreauYasuda(name, dict, U, phi, "lambda")
+{}
+
+
+Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::WhiteMetznerCarreauYasuda
+(
+    const word& name,
+    const dictionary& dict,
+    const volVectorField& U,
+    const surfaceScalarField& phi,
+    const word& fieldName
+)
+:
+    relaxationModel(name, dict, U, phi, fieldName),
+    coeffDict_(dict.subDict(typeName + "Coeffs")),
+    lambda0_
+    (
+        propertyModelTools::readCoeff(coeffDict_, "lambda0", lambdaDimensions_)
+    ),
+    k_(propertyModelTools::readCoeff(coeffDict_, "k", dimTime)),
+    n_(propertyModelTools::readCoeff(coeffDict_, "n", dimless)),
+    a_(propertyModelTools::readCoeff(coeffDict_, "a", dimless))
+{
+    const char* origin =
+        "Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::"
+        "WhiteMetznerCarreauYasuda(const word& name, const dictionary& dict, "
+        "const volVectorField& U, const surfaceScalarField& phi)";
+
+    if (!checkDimensions(lambda0_))
+    {
+        FatalErrorIn(origin)
+            << "    " << lambda0_.name() << " has incompatible dimensions!"
+            << abort(FatalError);
+    }
+
+    propertyModelTools::overrideZero(lambda0_, origin);
+    propertyModelTools::requireNonZero(a_, coeffDict_, origin);
+}
+
+
+// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+const Foam::relaxationModel::lambdaType&
+Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::lambda() const
+{
+    return propertyModelTools::computedField
+    (
+        lambdaPtr_,
+        "const Foam::relaxationModel::lambdaType& "
+        "Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::lambda() const",
+        "    lambdaPtr_ is empty! Need to correct() relaxation time."
+    );
+}
+
+
+const Foam::relaxationModel::lambdaType&
+Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::lambda
+(
+    const bool& stabilize
+) const
+{
+    propertyModelTools::computedField
+    (
+        lambdaPtr_,
+        "const Foam::relaxationModel::lambdaType& "
+        "Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::lambda"
+        "(const bool&) const",
+        "    lambdaPtr_ is empty! Need to correct() lambda."
+    );
+
+    if (stabilize)
+    {
+        stabilizeLambdaPtr();
+    }
+
+    return *lambdaPtr_;
+}
+
+
+void Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::correct()
+{
+    makeLambdaPtr();
+    calcLambda();
+}
+
+
+void Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::calcLambda() const
+{
+    propertyModelTools::evaluateLaw
+    (
+        *lambdaPtr_,
+        strainRate()(),
+        propertyModelTools::carreauYasudaLaw
+        (
+            lambda0_.value(),
+            k_.value(),
+            n_.value(),
+            a_.value()
+        )
+    );
+}
+
+
+bool Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::read
+(
+    const dictionary& dict
+)
+{
+    relaxationModel::read(dict);
+
+    coeffDict_ = dict.subDict(typeName + "Coeffs");
+
+    using propertyModelTools::readCoeff;
+    lambda0_ = readCoeff(coeffDict_, "lambda0", lambda0_.dimensions());
+    k_ = readCoeff(coeffDict_, "k", k_.dimensions());
+    n_ = readCoeff(coeffDict_, "n", n_.dimensions());
+    a_ = readCoeff(coeffDict_, "a", a_.dimensions());
+    propertyModelTools::requireNonZero(a_, coeffDict_, typeName.c_str());
+
+    return true;
+}
+
+
+// ************************************************************************* //

@@ -1,0 +1,131 @@
+/*---------------------------------------------------------------------------*\
+    Velmora: viscoelastic flow toolkit for OpenFOAM
+    SPDX-License-Identifier: GPL-3.0-or-later
+-------------------------------------------------------------------------------
+Class
+    Foam::fieldLambdaModels::WhiteMetznerCross
+
+Description
+    Relaxation time following the local strain rate by a Cross law:
+
+        lambda = lambda0/(1 + (k*max(gammaDot, 1e-15))^(1 - n))
+
+    \verbatim
+    relaxationModel     WhiteMetznerCross;
+
+    WhiteMetznerCrossCoeffs
+    {
+        lambda0     0.1;    // [s]
+        k           0.5;    // [s]
+        n           0.6;
+    }
+    \endverbatim
+
+    The field is created by the first correct() and recomputed by each.
+    (The viscosity model of the same name is a separate class; the file
+    names carry "Lambda" to keep the two headers apart.)
+
+SourceFiles
+    WhiteMetznerCrossLambda.C
+
+\*---------------------------------------------------------------------------*/
+
+#ifndef WhiteMetznerCrossLambda_H
+#define WhiteMetznerCrossLambda_H
+
+#include "relaxationModel.H"
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+namespace Foam
+{
+namespace fieldLambdaModels
+{
+
+/*---------------------------------------------------------------------------*\
+                      Class WhiteMetznerCross Declaration
+\*---------------------------------------------------------------------------*/
+
+class WhiteMetznerCross
+:
+    public relaxationModel
+{
+    // Private data
+
+        //- Copy of the coefficient sub-dictionary
+        dictionary coeffDict_;
+
+        //- Zero-shear relaxation time
+        dimensionedScalar lambda0_;
+
+        //- Time constant of the shear dependence
+        dimensionedScalar k_;
+
+        //- Power-law index
+        dimensionedScalar n_;
+
+
+public:
+
+    //- Runtime type information
+    TypeName("WhiteMetznerCross");
+
+
+    // Constructors
+
+        //- Construct without velocity
+        WhiteMetznerCross(const word& name, const dictionary& dict);
+
+        //- Construct with velocity and flux; field "lambda"
+        WhiteMetznerCross
+        (
+            const word& name,
+            const dictionary& dict,
+            const volVectorField& U,
+            const surfaceScalarField& phi
+        );
+
+        //- Construct with velocity, flux and field name
+        WhiteMetznerCross
+        (
+            const word& name,
+            const dictionary& dict,
+            const volVectorField& U,
+            const surfaceScalarField& phi,
+            const word& fieldName
+        );
+
+
+    //- Destructor
+    virtual ~WhiteMetznerCross() = default;
+
+
+    // Member Functions
+
+        //- The relaxation-time field; fatal before the first correct()
+        virtual const lambdaType& lambda() const;
+
+        //- The field, first floored at 1e-15 when stabilize is set
+        virtual const lambdaType& lambda(const bool& stabilize) const;
+
+        //- Create the field if needed and evaluate the law
+        virtual void correct();
+
+        //- Evaluate the law into the field
+        void calcLambda() const;
+
+        //- Re-read the coefficients; they apply from the next correct()
+        virtual bool read(const dictionary& dict);
+};
+
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+} // End namespace fieldLambdaModels
+} // End namespace Foam
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+#endif
+
+// ************************************************************************* //

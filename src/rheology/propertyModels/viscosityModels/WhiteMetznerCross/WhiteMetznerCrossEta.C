@@ -1,0 +1,158 @@
+/*---------------------------------------------------------------------------*\
+    Velmora: viscoelastic flow toolkit for OpenFOAM
+    SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "WhiteMetznerCrossEta.H"
+#include "propertyModelTools.H"
+#include "addToRunTimeSelectionTable.H"
+
+// * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
+
+namespace Foam
+{
+namespace ViscosityModels
+{
+    defineTypeNameAndDebug(WhiteMetznerCross, 0);
+    addToRunTimeSelectionTable
+    (
+        ViscosityModel,
+        WhiteMetznerCross,
+        dictionaryUPhi
+    );
+    addToRunTimeSelectionTable
+    (
+        ViscosityModel,
+        WhiteMetznerCross,
+        dictionaryUPhiEta
+    );
+}
+}
+
+
+// * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
+
+Foam::ViscosityModels::WhiteMetznerCross::WhiteMetznerCross
+(
+    const word& name,
+    const dictionary& dict
+)
+:
+    ViscosityModel(name, dict),
+    coeffDict_(dict.subDict(typeName + "Coeffs")),
+    k_(propertyModelTools::readCoeff(coeffDict_, "k", etaDimensions_)),
+    n_(propertyModelTools::readCoeff(coeffDict_, "n", dimless)),
+    eta0_(propertyModelTools::readCoeff(coeffDict_, "eta0", etaDimensions_))
+{}
+
+
+Foam::ViscosityModels::WhiteMetznerCross::WhiteMetznerCross
+(
+    const word& name,
+    const dictionary& dict,
+    const volVectorField& U,
+    const surfaceScalarField& phi
+)
+:
+    WhiteMetznerCross(name, dict, U, phi, "eta")
+{}
+
+
+Foam::ViscosityModels::WhiteMetznerCross::WhiteMetznerCross
+(
+    const word& name,
+    const dictionary& dict,
+    const volVectorField& U,
+    const surfaceScalarField& phi,
+    const word& fieldName
+)
+:
+    ViscosityModel(name, dict, U, phi, fieldName),
+    coeffDict_(dict.subDict(typeName + "Coeffs")),
+    k_(propertyModelTools::readCoeff(coeffDict_, "k", etaDimensions_)),
+    n_(propertyModelTools::readCoeff(coeffDict_, "n", dimless)),
+    eta0_(propertyModelTools::readCoeff(coeffDict_, "eta0", etaDimensions_))
+{
+    const char* origin =
+        "Foam::fieldEtaModels::WhiteMetznerCross::WhiteMetznerCross"
+        "(const word& name, const dictionary& dict, "
+        "const volVectorField& U, const surfaceScalarField& phi)";
+
+    if (!checkDimensions(eta0_))
+    {
+        FatalErrorIn(origin)
+            << "    Incompatible dimensions. Aborting..."
+            << abort(FatalError);
+    }
+}
+
+
+// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+const Foam::ViscosityModel::etaType&
+Foam::ViscosityModels::WhiteMetznerCross::eta() const
+{
+    return propertyModelTools::computedField
+    (
+        etaPtr_,
+        "const typename Foam::ViscosityModel::etaType& "
+        "Foam::ViscosityModels::WhiteMetznerCross::eta() const",
+        "    etaPtr_ is empty! Need to correct() viscosity."
+    );
+}
+
+
+const Foam::ViscosityModel::etaType&
+Foam::ViscosityModels::WhiteMetznerCross::eta(const bool& stabilize) const
+{
+    propertyModelTools::computedField
+    (
+        etaPtr_,
+        "const Foam::ViscosityModel::etaType& "
+        "Foam::ViscosityModels::WhiteMetznerCross::eta() const",
+        "    etaPtr_ is empty! Need to correct() viscosity."
+    );
+
+    if (stabilize)
+    {
+        stabilizeEtaPtr();
+    }
+
+    return *etaPtr_;
+}
+
+
+void Foam::ViscosityModels::WhiteMetznerCross::correct()
+{
+    makeEtaPtr();
+    calcEta();
+}
+
+
+void Foam::ViscosityModels::WhiteMetznerCross::calcEta() const
+{
+    propertyModelTools::evaluateLaw
+    (
+        *etaPtr_,
+        strainRate()(),
+        propertyModelTools::crossLaw(eta0_.value(), k_.value(), n_.value())
+    );
+}
+
+
+bool Foam::ViscosityModels::WhiteMetznerCross::read(const dictionary& dict)
+{
+    ViscosityModel::read(dict);
+
+    coeffDict_ = dict.subDict(typeName + "Coeffs");
+
+    using propertyModelTools::readCoeff;
+    k_ = readCoeff(coeffDict_, "k", k_.dimensions());
+    n_ = readCoeff(coeffDict_, "n", n_.dimensions());
+    eta0_ = readCoeff(coeffDict_, "eta0", eta0_.dimensions());
+
+    return true;
+}
+
+
+// ************************************************************************* //
