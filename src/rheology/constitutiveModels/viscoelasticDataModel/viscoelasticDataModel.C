@@ -244,17 +244,8 @@ Foam::viscoelasticDataModel::stressEquation
     const tmp<volSymmTensorField>& S
 ) const
 {
-    // Explicit side from the current fields, built first (a copy, should
-    // the gradient be cached)
-    tmp<volSymmTensorField> source;
-    {
-        volTensorField gradU(fvc::grad(U, "grad(U)"));
-        gradU.correctBoundaryConditions();
-
-        source = (factor*etaPByLambda())*twoSymm(gradU)
-          + twoSymm(tau & gradU);
-    }
-
+    // The matrix first: allocated before the explicit side's temporaries,
+    // its large arrays reuse freed memory instead of fresh pages
     tmp<fvMatrix<symmTensor>> tEqn
     (
         fvm::ddt(tau) + fvm::div(phi, tau, "div(phi,tau)") + fvm::Sp(k, tau)
@@ -262,6 +253,17 @@ Foam::viscoelasticDataModel::stressEquation
     if (S.valid())
     {
         tEqn.ref() += S;
+    }
+
+    // Explicit side from the current fields (a copy of the gradient,
+    // should it be cached)
+    tmp<volSymmTensorField> source;
+    {
+        volTensorField gradU(fvc::grad(U, "grad(U)"));
+        gradU.correctBoundaryConditions();
+
+        source = (factor*etaPByLambda())*twoSymm(gradU)
+          + twoSymm(tau & gradU);
     }
 
     return tEqn == source;
