@@ -44,7 +44,8 @@ inline std::string symmTensorFieldText
         << ' ' << value.zz() << ");\n"
         << "boundaryField\n{\n"
         << "    walls { type zeroGradient; }\n"
-        << "    frontAndBack { type " << zPatchType << "; }\n"
+        << "    frontAndBack { type "
+        << (zPatchType == "empty" ? "empty" : "zeroGradient") << "; }\n"
         << "}\n";
     return foamFile("volSymmTensorField", name, os.str(), "0");
 }
