@@ -23,6 +23,9 @@ Description
 #include "fatalCheck.H"
 #include "conformationCase.H"
 #include "tensorSamples.H"
+#include "quarticRoot.H"
+#include "logType.H"
+#include "addToRunTimeSelectionTable.H"
 
 #include <cmath>
 #include <functional>
@@ -150,6 +153,328 @@ TEST(conformationRepresentation, homogeneousFlowsOfOldroydB)
             }
             std::cout << "    " << r.type << ", " << flow.label
                 << ": largest relative error of C " << worst << '\n';
+        }
+    }
+}
+
+
+namespace
+{
+
+//- A root function with the index 3, which the transforms do not take
+class cubicTestRoot
+:
+    public rootTypes::quarticRoot
+{
+    static const scalar k3_;
+
+public:
+
+    TypeName("cubicTestRoot");
+
+    cubicTestRoot
+    (
+        const dictionary& dict,
+        const rootConformationRepresentation& stab
+    )
+    :
+        quarticRoot(dict, stab)
+    {}
+
+    virtual const scalar& k() const
+    {
+        return k3_;
+    }
+};
+
+const scalar cubicTestRoot::k3_ = 3;
+defineTypeNameAndDebug(cubicTestRoot, 0);
+addToRunTimeSelectionTable(rootType, cubicTestRoot, dictionary);
+
+
+//- Random SPD conformations with eigenvalues 10^U(-2, 3) into C; the
+//  stress tau = h_x I + h_y C
+void randomConformation
+(
+    volSymmTensorField& C,
+    volSymmTensorField& tau,
+    const volVectorField& h
+)
+{
+    tensorSamples samples(3);
+    fillField(C, [&]() { return samples.spd(-2, 3); });
+    tau.primitiveFieldRef() =
+        h.primitiveField().component(0)*symmTensor::I
+      + h.primitiveField().component(1)*C.primitiveField();
+    forAll(tau.boundaryField(), patchi)
+    {
+        tau.boundaryFieldRef()[patchi] ==
+            h.boundaryField()[patchi].component(0)*symmTensor::I
+          + h.boundaryField()[patchi].component(1)*C.boundaryField()[patchi];
+    }
+}
+
+
+//- Largest difference of two fields relative to the largest entry of b
+scalar fieldDifference
+(
+    const volSymmTensorField& a,
+    const volSymmTensorField& b
+)
+{
+    scalar worst = 0, size = 0;
+    forAllValues
+    (
+        a, b,
+        [&](const symmTensor& x, const symmTensor& y)
+        {
+            worst = max(worst, maxAbs(x - y));
+            size = max(size, maxAbs(y));
+        }
+    );
+    return worst/size;
+}
+
+} // End anonymous namespace
+
+
+TEST(conformationRepresentation, transformsRoundTrip)
+{
+    const struct
+    {
+        const char* representation;
+        const char* stabilization;
+        bool root;
+    } entries[] =
+    {
+        {
+            "rootConformationCorrected",
+            "type quarticRoot; diagonalization yes; pattern standard;", true
+        },
+        {
+            "rootConformationUncorrected",
+            "type quarticRoot; diagonalization no; pattern standard;", true
+        },
+        {"logConformationCorrected", "pattern standard;", false}
+    };
+
+    for (const auto& e : entries)
+    {
+        SCOPED_TRACE(e.representation);
+        conformationCase cc("roundTrip", 2, 2, 2, vector(1, 1, 1), Zero,
+            "patch");
+        cc.writeCase(stabilizationText(e.representation, e.stabilization),
+            "Oldroyd-B", "", fluid());
+        cc.build();
+        genericRepresentation& rep = cc.generic();
+        const volVectorField& h = rep.viscoelasticLaw().h();
+
+        auto C = newVolField<symmTensor>(cc.mesh(), "C0", dimless);
+        volSymmTensorField tau0(rep.tau());
+        randomConformation(C.ref(), tau0, h);
+
+        // tau -> C -> tau through h, C -> A -> C, fast against generic
+        tmp<volSymmTensorField> A, C1, tau1;
+        if (e.root)
+        {
+            const rootConformationRepresentation& root =
+                dynamic_cast<const rootConformationRepresentation&>(rep);
+            A = rep.transformSQtrtN(tau0, true, true);
+            C1 = rep.transformBackQtrtN(A(), true, true);
+            const tmp<volSymmTensorField> fast
+            (
+                root.quarticrtTransformBackP1(A())
+            );
+            EXPECT_LE(fieldDifference(fast(), C1()), 1e-13);
+            autoPtr<rootType> function;
+            captured
+            (
+                [&]() { function = rootType::New(rep.stabDict(), root); }
+            );
+            tau1 = function->transformAToStress(A(), true, true);
+            EXPECT_EQ(function->k(), 4);
+            EXPECT_EQ(function->rk(), 0.25);
+        }
+        else
+        {
+            A = rep.transformSLog(tau0, true, true);
+            C1 = rep.transformBackLog(A(), true, true);
+            autoPtr<logType> function;
+            captured
+            (
+                [&]()
+                {
+                    function = logType::New
+                    (
+                        rep.stabDict(),
+                        dynamic_cast<const logConformationRepresentation&>
+                        (rep)
+                    );
+                }
+            );
+            tau1 = function->transformAToStress(A(), true, true);
+        }
+        const scalar eC = fieldDifference(C1(), C());
+        const scalar eTau = fieldDifference(tau1(), tau0);
+        EXPECT_LE(eC, 1e-12);
+        EXPECT_LE(eTau, 1e-12);
+        std::cout << "    " << e.representation << ": C -> A -> C "
+            << eC << ", tau -> A -> tau " << eTau << '\n';
+    }
+}
+
+
+TEST(conformationRepresentation, conformationPatternKeepsTheState)
+{
+    for (const char* r : {"rootConformationCorrected", "logConformationCorrected"})
+    {
+        SCOPED_TRACE(r);
+        conformationCase cc("pattern", 2, 2, 1, vector(1, 1, 0.5));
+        cc.writeCase
+        (
+            stabilizationText
+            (
+                r,
+                std::string(r) == "rootConformationCorrected"
+              ? "type quarticRoot; diagonalization no; pattern conformation;"
+              : "pattern conformation;"
+            ),
+            "FENE-P", "b b [0 0 0 0 0 0 0] 50;", fluid(), Zero,
+            symmTensor(0.1, 0.02, 0, -0.05, 0, 0.01)
+        );
+        cc.build();
+        genericRepresentation& rep = cc.generic();
+
+        // C made from the A file at construction, written at write times
+        const volSymmTensorField& C = rep.C();
+        EXPECT_EQ(C.name(), "C");
+        EXPECT_EQ(C.writeOpt(), IOobject::AUTO_WRITE);
+        EXPECT_GT(C[0].xx(), 1);
+
+        // The forward transform reads C, not its stress argument
+        const volSymmTensorField junk(2*rep.tau());
+        const tmp<volSymmTensorField> A1
+        (
+            std::string(r) == "logConformationCorrected"
+          ? rep.transformCLog(junk, true, true)
+          : rep.transformCQtrtN(junk, true, true)
+        );
+        EXPECT_LE(fieldDifference(A1(), rep.A()), 1e-13);
+    }
+}
+
+
+TEST(conformationRepresentation, fullTypeNames)
+{
+    const struct
+    {
+        const char* representation;
+        const char* stabilization;
+        const char* fullName;
+    } entries[] =
+    {
+        {
+            "rootConformationCorrectedSI",
+            "type quarticRoot; diagonalization no;",
+            "rootConformationCorrectedSI_quarticRoot"
+        },
+        {
+            "logConformationUncorrected", "",
+            "logConformationUncorrected_naturalLogarithm"
+        }
+    };
+    for (const auto& e : entries)
+    {
+        conformationCase cc("names", 1, 1, 1, vector(1, 1, 1));
+        cc.writeCase(stabilizationText(e.representation, e.stabilization),
+            "Oldroyd-B", "", fluid());
+        EXPECT_EQ(cc.build().fullTypeName(), e.fullName);
+    }
+}
+
+
+TEST(conformationRepresentation, constructionErrors)
+{
+    const struct
+    {
+        const char* label;
+        const char* representation;
+        const char* stabilization;
+        const char* law;
+        const char* coeffs;
+        bool twoPhase;
+        std::vector<const char*> texts;
+    } entries[] =
+    {
+        {
+            "uncorrected root for two phases", "rootConformationUncorrected",
+            "type quarticRoot; diagonalization no;", "Oldroyd-B", "", true,
+            {"rootConformationUncorrected", "does not support two-phase flow"}
+        },
+        {
+            "uncorrected log for two phases", "logConformationUncorrected",
+            "", "Oldroyd-B", "", true,
+            {"logConformationUncorrected", "does not support two-phase flow"}
+        },
+        {
+            "FENE-P with the pattern standard", "logConformationCorrected",
+            "pattern standard;", "FENE-P", "b b [0 0 0 0 0 0 0] 50;", false,
+            {"FENE-P", "\"pattern\"", "\"standard\"", "viscoelasticProperties"}
+        },
+        {
+            "FENE-P with the pattern standard, root",
+            "rootConformationUncorrected",
+            "type quarticRoot; diagonalization no; pattern standard;",
+            "FENE-P", "b b [0 0 0 0 0 0 0] 50;", false,
+            {"FENE-P", "\"pattern\"", "\"standard\""}
+        },
+        {
+            "unknown root function", "rootConformationCorrected",
+            "type squareRoot; diagonalization no;", "Oldroyd-B", "", false,
+            {"Unknown root function squareRoot", "quarticRoot"}
+        },
+        {
+            "root function without the index 4", "rootConformationCorrected",
+            "type cubicTestRoot; diagonalization no;", "Oldroyd-B", "", false,
+            {"cubicTestRoot", "k = 3", "fourth root"}
+        },
+        {
+            "root function not named", "rootConformationCorrected",
+            "diagonalization no;", "Oldroyd-B", "", false, {"type"}
+        },
+        {
+            "no back-transformation switch", "rootConformationUncorrected",
+            "type quarticRoot;", "Oldroyd-B", "", false, {"diagonalization"}
+        },
+        {
+            "unknown log function", "logConformationCorrected",
+            "type log10;", "Oldroyd-B", "", false,
+            {"log10", "naturalLogarithm"}
+        }
+    };
+
+    for (const auto& e : entries)
+    {
+        SCOPED_TRACE(e.label);
+        conformationCase cc("errors", 1, 1, 1, vector(1, 1, 1));
+        cc.writeCase(stabilizationText(e.representation, e.stabilization),
+            e.law, e.coeffs, fluid());
+        bool raised = false;
+        std::string text;
+        try
+        {
+            cc.build(e.twoPhase);
+        }
+        catch (const Foam::error& err)
+        {
+            raised = true;
+            text = errorText(err);
+        }
+        EXPECT_TRUE(raised);
+        for (const char* t : e.texts)
+        {
+            EXPECT_NE(text.find(t), std::string::npos)
+                << "missing \"" << t << "\" in: " << text;
         }
     }
 }
