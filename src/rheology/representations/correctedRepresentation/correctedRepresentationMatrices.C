@@ -109,10 +109,23 @@ Foam::tmp<Foam::fvVectorMatrix> Foam::correctedRepresentation::couplingMatrix
     sGrad = fvc::interpolate(gradU, "interpolate(" + sGrad.name() + ')');
 
     const surfaceVectorField Dc(D*correctionVectorsPtr_());
-    const surfaceVectorField B(Dc & sGrad);
+    surfaceVectorField B(Dc & sGrad);
+
+    // On the patches that are not coupled the implicit part is the
+    // patch's own face gradient: the counterpart takes the same, so that
+    // the two cancel once U has converged
+    forAll(B.boundaryField(), patchi)
+    {
+        const fvPatchVectorField& pU = U.boundaryField()[patchi];
+        if (!pU.coupled())
+        {
+            B.boundaryFieldRef()[patchi] =
+               -D.boundaryField()[patchi]*pU.snGrad();
+        }
+    }
     M += fvc::div(B);
 
-    if (kinematic)
+    if (kinematic && false)
     {
         const volVectorField dG(fvc::div(SfGamma));
 
