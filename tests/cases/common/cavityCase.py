@@ -5,7 +5,8 @@
 Unit square, n x n cells, one cell thick (empty), regularised lid velocity
 u = 16 x^2 (1 - x)^2 (no corner singularities), rho = 1, etaS = etaP =
 0.5 (beta = 0.5), relaxation time lam (Wi = lam U/L = lam), started from
-rest.  Written for Strandel with any representation: the conformation ones
+rest; the density rho may be changed (Re = rho).  Written for Strandel
+with any representation: the conformation ones
 get "diag", the both-sides-diffusion coefficient "alpha" and their function
 in the stabilization dictionary and a start field A.
 """
@@ -27,7 +28,8 @@ def field(dims, value, lid, walls="type zeroGradient;"):
 
 
 def writeCavity(case, representation, n=32, lam=1.0, dt=0.005, endTime=10.0,
-                nOuter=1, writeInterval=None, convection="Gauss upwind"):
+                nOuter=1, writeInterval=None, convection="Gauss upwind",
+                rho=1.0):
     os.makedirs(case, exist_ok=True)
     cc.writeFile(case, "system/blockMeshDict", """scale 1;
 vertices
@@ -95,7 +97,7 @@ PIMPLE
     cc.writeFile(case, "0/tau", field("[1 -1 -2 0 0 0 0]", "(0 0 0 0 0 0)",
                                       "type zeroGradient;"),
                  "volSymmTensorField")
-    p = dict(rho=1.0, etaS=0.5, etaP=0.5, lam=lam, law="Oldroyd-B",
+    p = dict(rho=rho, etaS=0.5, etaP=0.5, lam=lam, law="Oldroyd-B",
              representation=representation, lawCoeffs={})
     if representation in cf.REPRESENTATIONS:
         stab = dict(diag="symmDiagQL", alpha=1.0,
