@@ -212,6 +212,159 @@ TEST(representationSelector, missingWordNamesKeyAndDictionary)
 }
 
 
+// * * * * * * * * * * * * * Generic representation  * * * * * * * * * * * //
+
+namespace
+{
+
+//- The conformation-path constructors also read an "A" file
+void writeAField(const unitTest::testCase& tc)
+{
+    tc.write
+    (
+        "0/A",
+        unitTest::foamFile
+        (
+            "volSymmTensorField", "A",
+            "dimensions [0 0 0 0 0 0 0];\n"
+            "internalField uniform (0 0 0 0 0 0);\n"
+            "boundaryField\n{\n"
+            "    walls { type zeroGradient; }\n"
+            "    frontAndBack { type empty; }\n}\n"
+        )
+    );
+}
+
+} // End anonymous namespace
+
+
+TEST(genericRepresentation, patternsOfTheConformationPath)
+{
+    reprCase rc;
+    writeAField(rc.tc);
+
+    struct entry
+    {
+        std::string stab;
+        genericRepresentation::rPattern pattern;
+        bool lawReadsC;
+        std::vector<std::string> log;
+    };
+    const std::vector<entry> entries
+    {
+        {"", genericRepresentation::conformationNoWrite, true,
+            {"Selecting representation pattern conformationNoWrite\n"}},
+        {"pattern standard;", genericRepresentation::standard, false,
+            {"Selecting representation pattern standard\n"}},
+        {"pattern conformation;", genericRepresentation::conformation, true,
+            {"Selecting representation pattern conformation\n"}},
+        {"pattern foo;", genericRepresentation::conformationNoWrite, true,
+            {"Pattern not found. Valid representation patterns are:",
+             "    standard\n    conformation\n    conformationNoWrite\n",
+             "    Auto fallback to pattern 2: conformationNoWrite\n"}}
+    };
+
+    for (const entry& e : entries)
+    {
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        genericRepresentation rep
+        (
+            word::null,
+            makeDict("diag symmDiagQL; alpha 0.3; " + e.stab, "stabilization"),
+            makeDict(rheologyBody("Oldroyd-B", ""), "rheology"),
+            *rc.U, *rc.phi
+        );
+        const std::string out = ::testing::internal::GetCapturedStdout()
+          + ::testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(rep.pattern(), e.pattern) << e.stab;
+        EXPECT_EQ(rep.viscoelasticLaw().hasC(), e.lawReadsC) << e.stab;
+        EXPECT_EQ(rep.alphaBSD(), 0.3);
+        EXPECT_NEAR(gMax(rep.etaPEff().primitiveField()), 0.54, 1e-12);
+        EXPECT_EQ(rep.A().name(), "A");
+        EXPECT_NE(&rep.A(), &rep.tau());
+        for (const std::string& text : e.log)
+        {
+            EXPECT_NE(out.find(text), std::string::npos)
+                << e.stab << ": no \"" << text << "\" in\n" << out;
+        }
+        EXPECT_NE(out.find("Selecting diagonalization method symmDiagQL"),
+            std::string::npos) << out;
+        EXPECT_FATAL(rep.C(), "CPtr_ is empty");
+        EXPECT_FATAL(rep.divTau(*rc.U), "Not implemented");
+        EXPECT_FATAL(rep.correct(true), "Not implemented");
+    }
+}
+
+
+TEST(genericRepresentation, coefficientsAndReread)
+{
+    reprCase rc;
+    writeAField(rc.tc);
+    const dictionary model(makeDict(rheologyBody("Oldroyd-B", ""), "rheology"));
+
+    EXPECT_FATAL
+    (
+        genericRepresentation
+        (
+            word::null, makeDict("alpha 0.3;", "stabilization"), model,
+            *rc.U, *rc.phi
+        ),
+        "diag", "stabilization"
+    );
+    EXPECT_FATAL
+    (
+        genericRepresentation
+        (
+            word::null, makeDict("diag symmDiagQL;", "stabilization"), model,
+            *rc.U, *rc.phi
+        ),
+        "alpha", "stabilization"
+    );
+
+    {
+        // One phase of two: no both-sides diffusion, whatever "alpha" says
+        const volScalarField alpha1
+        (
+            IOobject("alpha1", "0", rc.tc.mesh()),
+            rc.tc.mesh(),
+            dimensionedScalar("a", dimless, 0.5)
+        );
+        genericRepresentation rep
+        (
+            word::null,
+            makeDict("diag symmDiagQL; alpha 0.3;", "stabilization"),
+            model, alpha1, *rc.U, *rc.phi
+        );
+        EXPECT_EQ(rep.alphaBSD(), 0);
+        EXPECT_EQ(gMax(rep.etaPEff().primitiveField()), 0);
+        EXPECT_FALSE(rep.singlePhase());
+    }
+
+    genericRepresentation rep
+    (
+        word::null,
+        makeDict("diag symmDiagQL; alpha 0.3; pattern standard;", "stabilization"),
+        model, *rc.U, *rc.phi
+    );
+    EXPECT_TRUE(rep.read
+    (
+        makeDict("diag symmDiagQL; alpha 0.6;", "stabilization"), model
+    ));
+    EXPECT_EQ(rep.alphaBSD(), 0.6);
+    EXPECT_NEAR(gMax(rep.etaPEff().primitiveField()), 1.08, 1e-12);
+    EXPECT_EQ(rep.pattern(), genericRepresentation::standard);
+    EXPECT_EQ(rep.stabDict().get<scalar>("alpha"), 0.6);
+
+    EXPECT_FATAL
+    (
+        rep.read(makeDict("diag foo; alpha 0.6;", "stabilization")),
+        "Unknown diagonalization method foo"
+    );
+}
+
+
 // * * * * * * * * * * * * *  Stress representations  * * * * * * * * * * * //
 
 TEST(stressRepresentationUncorrected, fieldsAndCoefficients)
