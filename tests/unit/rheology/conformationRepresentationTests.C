@@ -238,6 +238,63 @@ scalar fieldDifference
 } // End anonymous namespace
 
 
+TEST(conformationRepresentation, onePhaseOfTwo)
+{
+    // A column of four cells (no flux between them) of phase fraction 1.2,
+    // 0.04, 0.039, -0.1 in shear: the source is weighted by the clipped
+    // fraction s (so A = s A of one phase after one step from rest), and
+    // the stress scaled by s where s < 0.04
+    const scalar fraction[4] = {1.2, 0.04, 0.039, -0.1};
+    const scalar clipped[4] = {1, 0.04, 0.039, 0};
+    const tensor shear(0, 0, 0, 1.5, 0, 0, 0, 0, 0);
+
+    for (const representationEntry& r : conformationRepresentations)
+    {
+        if (std::string(r.type).find("Uncorrected") != std::string::npos)
+        {
+            continue;
+        }
+        SCOPED_TRACE(r.type);
+
+        conformationCase one("onePhase", 1, 4, 1, vector(1, 1, 0.5), shear);
+        one.writeCase(stabilizationText(r.type, r.stabilization),
+            "Oldroyd-B", "", fluid());
+        one.build();
+        one.march(0.01, 0.01);
+
+        conformationCase two("twoPhase", 1, 4, 1, vector(1, 1, 0.5), shear);
+        two.writeCase(stabilizationText(r.type, r.stabilization),
+            "Oldroyd-B", "", fluid());
+        two.build(true);
+        forAll(*two.alpha, celli)
+        {
+            (*two.alpha)[celli] = fraction[celli];
+        }
+        two.march(0.01, 0.01);
+
+        const symmTensor A1(one.rep->A()[0]);
+        const symmTensor tau1(one.rep->tau()[0]);
+        const volSymmTensorField& A = two.rep->A();
+        const volSymmTensorField& tau = two.rep->tau();
+        for (label celli = 0; celli < 4; ++celli)
+        {
+            EXPECT_LE(maxAbs(A[celli] - clipped[celli]*A1), 1e-12*maxAbs(A1))
+                << "cell " << celli << ": A " << A[celli];
+        }
+        EXPECT_LE(maxAbs(tau[0] - tau1), 1e-12*maxAbs(tau1));
+        EXPECT_EQ(maxAbs(tau[3]), 0);
+        // tau of the cell at 0.039 is scaled once more by 0.039
+        const symmTensor expected(0.039*(0.039/0.04)*tau[1]);
+        EXPECT_LE(maxAbs(tau[2] - expected), 1e-3*maxAbs(expected))
+            << tau[2] << " against " << expected;
+
+        // The two-phase momentum term assembles
+        const surfaceScalarField alphaf(fvc::interpolate(*two.alpha));
+        EXPECT_EQ(two.rep->divTau(alphaf, *two.U)->psi().name(), "U");
+    }
+}
+
+
 TEST(conformationRepresentation, transformsRoundTrip)
 {
     const struct
