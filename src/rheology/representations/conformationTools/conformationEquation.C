@@ -8,34 +8,6 @@
 #include "fvm.H"
 #include "fvc.H"
 
-// * * * * * * * * * * * * * * * Local Functions * * * * * * * * * * * * * * //
-
-namespace Foam
-{
-
-//- A momentum matrix without coefficients: a Laplacian of U with a zero
-//  viscosity (scheme "laplacian(etaS,U)") and its off-diagonal zeroed
-static tmp<fvVectorMatrix> emptyTerm
-(
-    volVectorField& U,
-    const dimensionSet& viscosityDims
-)
-{
-    tmp<fvVectorMatrix> tEqn
-    (
-        fvm::laplacian
-        (
-            dimensionedScalar("0", viscosityDims, 0), U, "laplacian(etaS,U)"
-        )
-    );
-    tEqn.ref().upper() = 0;
-    tEqn.ref().lower() = 0;
-    return tEqn;
-}
-
-} // End namespace Foam
-
-
 // * * * * * * * * * * * * * * * Global Functions  * * * * * * * * * * * * * //
 
 void Foam::conformationEquation::checkPattern
@@ -98,31 +70,6 @@ Foam::conformationEquation::clippedPhaseFraction(const volScalarField& alpha)
 }
 
 
-void Foam::conformationEquation::relax
-(
-    fvSymmTensorMatrix& eqn,
-    const bool lastIter
-)
-{
-    if (lastIter)
-    {
-        const fvMesh& mesh = eqn.psi().mesh();
-        const word finalName(eqn.psi().name() + "Final");
-
-        eqn.relax
-        (
-            mesh.relaxEquation(finalName)
-          ? mesh.equationRelaxationFactor(finalName)
-          : 1.0
-        );
-    }
-    else
-    {
-        eqn.relax();
-    }
-}
-
-
 void Foam::conformationEquation::scaleDiluteStress
 (
     volSymmTensorField& tau,
@@ -173,7 +120,7 @@ Foam::tmp<Foam::fvVectorMatrix> Foam::conformationEquation::stressTerm
         return divTau + fvm::laplacian(*etaSPtr/rho, U, "laplacian(etaS,U)");
     }
 
-    return divTau + emptyTerm(U, etaPEff.dimensions()/rho.dimensions());
+    return divTau + genericRepresentation::emptyMomentumTerm(U, etaPEff.dimensions()/rho.dimensions());
 }
 
 
@@ -202,7 +149,7 @@ Foam::tmp<Foam::fvVectorMatrix> Foam::conformationEquation::stressTermTwoPhase
           + fvm::laplacian(etaPEff, U, "laplacian(etaPEff,U)");
     }
 
-    return divTau + emptyTerm(U, etaPEff.dimensions());
+    return divTau + genericRepresentation::emptyMomentumTerm(U, etaPEff.dimensions());
 }
 
 

@@ -60,9 +60,6 @@ void rejectTwoPhase(const word& type, const dictionary& stabDict);
 //- The phase fraction clipped to [0, 1], boundary conditions evaluated
 tmp<volScalarField> clippedPhaseFraction(const volScalarField& alpha);
 
-//- Relaxation rule of the equation of A
-void relax(fvSymmTensorMatrix& eqn, const bool lastIter);
-
 //- Multiply the stress by s in the cells where s < 0.04
 void scaleDiluteStress(volSymmTensorField& tau, const volScalarField& s);
 

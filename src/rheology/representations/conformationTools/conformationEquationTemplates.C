@@ -31,7 +31,7 @@ Foam::tmp<Foam::volScalarField> Foam::conformationEquation::advanceWith
     );
     addSource(AEqn);
 
-    relax(AEqn, lastIter);
+    genericRepresentation::relaxEquation(AEqn, lastIter);
 
     tmp<volScalarField> trA(1.0/AEqn.A());
     trA.ref().rename("rAA_(" + A.name() + ')');

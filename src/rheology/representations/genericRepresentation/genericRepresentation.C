@@ -4,6 +4,7 @@
 \*---------------------------------------------------------------------------*/
 
 #include "genericRepresentation.H"
+#include "fvmLaplacian.H"
 #include "fvc.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -599,6 +600,53 @@ bool Foam::genericRepresentation::resetVicoelasticModel() const
     }
 
     return true;
+}
+
+
+void Foam::genericRepresentation::relaxEquation
+(
+    fvSymmTensorMatrix& eqn,
+    const bool lastIter
+)
+{
+    if (lastIter)
+    {
+        const fvMesh& mesh = eqn.psi().mesh();
+        const word finalName(eqn.psi().name() + "Final");
+
+        eqn.relax
+        (
+            mesh.relaxEquation(finalName)
+          ? mesh.equationRelaxationFactor(finalName)
+          : 1.0
+        );
+    }
+    else
+    {
+        eqn.relax();
+    }
+}
+
+
+Foam::tmp<Foam::fvVectorMatrix> Foam::genericRepresentation::emptyMomentumTerm
+(
+    volVectorField& U,
+    const dimensionSet& viscosityDims
+)
+{
+    tmp<fvVectorMatrix> tEqn
+    (
+        fvm::laplacian
+        (
+            dimensionedScalar("0", viscosityDims, 0),
+            U,
+            "laplacian(etaS,U)"
+        )
+    );
+    tEqn.ref().upper() = 0;
+    tEqn.ref().lower() = 0;
+
+    return tEqn;
 }
 
 

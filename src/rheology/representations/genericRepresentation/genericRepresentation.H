@@ -300,6 +300,24 @@ public:
             return rPatterns_[pattern];
         }
 
+        //- Relax an equation of the stress or of A: with lastIter the
+        //  factor given for its field name + "Final" (1 when none is
+        //  given), otherwise OpenFOAM's default relaxation
+        static void relaxEquation
+        (
+            fvSymmTensorMatrix& eqn,
+            const bool lastIter
+        );
+
+        //- Momentum matrix with no coefficients at all: an implicit
+        //  Laplacian with a zero coefficient (scheme "laplacian(etaS,U)")
+        //  whose off-diagonal coefficients are set to zero
+        static tmp<fvVectorMatrix> emptyMomentumTerm
+        (
+            volVectorField& U,
+            const dimensionSet& viscosityDims
+        );
+
         //- Current pattern
         rPattern pattern() const
         {

@@ -69,7 +69,7 @@ void Foam::stressAdvection::holdStagnantCells(fvSymmTensorMatrix& eqn) const
 void Foam::stressAdvection::correctSinglePhase(const bool& lastIter)
 {
     fvSymmTensorMatrix eqn(fvm::div(phi_, tau_, "div(phi,tau)"));
-    relaxStress(eqn, lastIter);
+    relaxEquation(eqn, lastIter);
     holdStagnantCells(eqn);
     eqn.solve();
 }

@@ -66,53 +66,6 @@ Foam::tmp<Foam::fvVectorMatrix> Foam::stressRepresentation::divTauT
 }
 
 
-Foam::tmp<Foam::fvVectorMatrix> Foam::stressRepresentation::emptyMomentumTerm
-(
-    volVectorField& U,
-    const dimensionSet& viscosityDims
-)
-{
-    tmp<fvVectorMatrix> tEqn
-    (
-        fvm::laplacian
-        (
-            dimensionedScalar("0", viscosityDims, 0),
-            U,
-            "laplacian(etaS,U)"
-        )
-    );
-    tEqn.ref().upper() = 0;
-    tEqn.ref().lower() = 0;
-
-    return tEqn;
-}
-
-
-void Foam::stressRepresentation::relaxStress
-(
-    fvSymmTensorMatrix& eqn,
-    const bool lastIter
-) const
-{
-    if (lastIter)
-    {
-        const fvMesh& mesh = tau_.mesh();
-        const word finalName(tau_.name() + "Final");
-
-        eqn.relax
-        (
-            mesh.relaxEquation(finalName)
-          ? mesh.equationRelaxationFactor(finalName)
-          : 1.0
-        );
-    }
-    else
-    {
-        eqn.relax();
-    }
-}
-
-
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
 const Foam::dictionary& Foam::stressRepresentation::bsdDict

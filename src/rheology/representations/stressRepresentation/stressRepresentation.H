@@ -58,19 +58,7 @@ protected:
             const volScalarField& etaS
         ) const;
 
-        //- Momentum matrix with no coefficients at all: an implicit
-        //  Laplacian with a zero coefficient (scheme "laplacian(etaS,U)")
-        //  whose off-diagonal coefficients are set to zero
-        static tmp<fvVectorMatrix> emptyMomentumTerm
-        (
-            volVectorField& U,
-            const dimensionSet& viscosityDims
-        );
 
-        //- Relax the stress equation: with lastIter the factor of the
-        //  stress name + "Final" (1 when none is given), otherwise
-        //  OpenFOAM's default relaxation
-        void relaxStress(fvSymmTensorMatrix& eqn, const bool lastIter) const;
 
         //- Law correction around one solve of the stress equation
         //  (polymer part, the solve, thermal state)

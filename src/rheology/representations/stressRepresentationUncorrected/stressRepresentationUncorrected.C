@@ -50,7 +50,7 @@ void Foam::stressRepresentationUncorrected::correctSinglePhase
 )
 {
     tmp<fvSymmTensorMatrix> tEqn(law().tauEqn(tau_, phi_, U_));
-    relaxStress(tEqn.ref(), lastIter);
+    relaxEquation(tEqn.ref(), lastIter);
     tEqn.ref().solve();
 }
 
