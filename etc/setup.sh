@@ -107,7 +107,7 @@ fi
 if [ ! -f "$tree/.velmora-lnInclude" ]
 then
     log "creating the lnInclude directories"
-    envWmake sh -c "cd '$tree/src' && wmakeLnIncludeAll -j . >/dev/null"
+    envWmake sh -c "cd '$tree/src' && wmakeLnIncludeAll -j . >/dev/null 2>&1"
     touch "$tree/.velmora-lnInclude"
 fi
 

@@ -53,10 +53,7 @@ Foam::tmp<Foam::fvMatrix<Foam::symmTensor>> Foam::Oldroyd_B::tauEqn
     const volVectorField& U
 )
 {
-    return stressEquation
-    (
-        tau, phi, U, rLambda(), dimensionedScalar("1", dimless, 1)
-    );
+    return stressEquation(tau, phi, U, rLambda(), one_);
 }
 
 

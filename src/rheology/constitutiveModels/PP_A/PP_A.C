@@ -91,7 +91,7 @@ Foam::tmp<Foam::fvMatrix<Foam::symmTensor>> Foam::PP_A::tauEqn
         phi,
         U,
         rLambda()*fInv,
-        dimensionedScalar("1", dimless, 1),
+        one_,
         rLambda()*((etaPByLambda()*(fInv - 1))*I)
     );
 }

@@ -87,10 +87,7 @@ Foam::tmp<Foam::fvMatrix<Foam::symmTensor>> Foam::PP_B::tauEqn
 
     // (1/f)(I - C)/lambda relaxes tau = (etaP/lambda)(C - I) as
     // -(1/f) tau/lambda: no isotropic term
-    return stressEquation
-    (
-        tau, phi, U, rLambda()*fInv, dimensionedScalar("1", dimless, 1)
-    );
+    return stressEquation(tau, phi, U, rLambda()*fInv, one_);
 }
 
 

@@ -79,7 +79,9 @@ public:
         template<class... Args>
         PP_B(const word& name, const dictionary& dict, const Args&... args)
         :
-            viscoelasticDataModel(name, dict, args...)
+            viscoelasticDataModel(name, dict, args...),
+            lambdaS_("lambdaS", dimTime, 0),
+            q_("q", dimless, 0)
         {
             readCoeffs(dict);
         }

@@ -66,7 +66,7 @@ Foam::tmp<Foam::fvMatrix<Foam::symmTensor>> Foam::SEPTT::tauEqn
         phi,
         U,
         rLambda()*exp((epsilon_*lambdaByEtaP())*tr(tau)),
-        dimensionedScalar("1", dimless, 1)
+        one_
     );
 }
 

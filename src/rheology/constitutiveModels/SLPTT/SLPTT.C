@@ -66,8 +66,8 @@ Foam::tmp<Foam::fvMatrix<Foam::symmTensor>> Foam::SLPTT::tauEqn
         phi,
         U,
         rLambda()
-       *((epsilon_*lambdaByEtaP())*tr(tau) + dimensionedScalar("1", dimless, 1)),
-        dimensionedScalar("1", dimless, 1)
+       *((epsilon_*lambdaByEtaP())*tr(tau) + one_),
+        one_
     );
 }
 

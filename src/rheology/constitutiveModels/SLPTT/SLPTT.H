@@ -14,7 +14,7 @@ Description
 
     and the stress equation by the same factor written for the stress:
 
-        ddt(tau) + div(phi, tau) + (1 + epsilon (lambda/etaP) tr(tau)) tau/lambda
+        ddt(tau) + div(phi, tau) + (1 + epsilon lambda tr(tau)/etaP) tau/lambda
       = (etaP/lambda) twoSymm(grad U) + twoSymm(tau & grad U)
 
     h is the Oldroyd-B one; epsilon = 0 gives the Oldroyd-B law.

@@ -99,7 +99,7 @@ Foam::tmp<Foam::fvMatrix<Foam::symmTensor>> Foam::XPP_A::tauEqn
         phi,
         U,
         rLambda()*fInv,
-        dimensionedScalar("1", dimless, 1),
+        one_,
         rLambda()
        *(
             (alpha_*lambdaByEtaP())*symm(tau & tau)

@@ -86,7 +86,10 @@ public:
         template<class... Args>
         XPP_A(const word& name, const dictionary& dict, const Args&... args)
         :
-            viscoelasticDataModel(name, dict, args...)
+            viscoelasticDataModel(name, dict, args...),
+            lambdaS_("lambdaS", dimTime, 0),
+            q_("q", dimless, 0),
+            alpha_("alpha", dimless, 0)
         {
             readCoeffs(dict);
         }

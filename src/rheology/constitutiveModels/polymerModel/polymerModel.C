@@ -282,14 +282,14 @@ void Foam::polymerModel::correctRelaxation()
 
 void Foam::polymerModel::calcRLambda() const
 {
-    const volScalarField& lambdaS = lambdaModel_->lambda(true);
+    const volScalarField& lambdaStab = lambdaModel_->lambda(true);
 
-    const scalar minLambda = min(lambdaS).value();
+    const scalar minLambda = min(lambdaStab).value();
     if (minLambda <= 0)
     {
         FatalIOErrorInFunction(dict_)
             << "Non-positive relaxation time " << minLambda
-            << " in the field " << lambdaS.name() << " of relaxation model "
+            << " in the field " << lambdaStab.name() << " of relaxation model "
             << lambdaModel_->name() << " (entry relaxationModel of "
             << dict_.name() << ")." << nl
             << "The relaxation time must be positive."
@@ -299,7 +299,7 @@ void Foam::polymerModel::calcRLambda() const
     store
     (
         rLambdaPtr_,
-        dimensionedScalar("1", dimless, 1.0)/lambdaS
+        dimensionedScalar("1", dimless, 1.0)/lambdaStab
     );
 }
 

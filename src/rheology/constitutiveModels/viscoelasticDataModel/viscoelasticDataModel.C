@@ -15,6 +15,13 @@ namespace Foam
     defineTypeNameAndDebug(viscoelasticDataModel, 0);
 }
 
+const Foam::dimensionedScalar Foam::viscoelasticDataModel::one_
+(
+    "1",
+    dimless,
+    1.0
+);
+
 
 // * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
 
@@ -190,7 +197,8 @@ const Foam::volSymmTensorField& Foam::viscoelasticDataModel::C() const
     if (!hasC_ || !CPtrRef_)
     {
         FatalErrorInFunction
-            << "The " << type() << " model " << name_
+            << "The " << type() << " model"
+            << (name_.empty() ? string() : string(" " + name_)).c_str()
             << " needs the conformation tensor field, but "
             << (hasC_ ? "its owner has not created it yet." : "has none.")
             << nl << "    Create the conformation field before asking the "
@@ -220,10 +228,8 @@ Foam::volVectorField Foam::viscoelasticDataModel::OldroydBh
     const volScalarField& alpha1
 ) const
 {
-    return volVectorField
-    (
-        (alpha1*etaPByLambda())*dimensionedVector("h", dimless, vector(-1, 1, 0))
-    );
+    const dimensionedVector Oldroyd("h", dimless, vector(-1, 1, 0));
+    return volVectorField((alpha1*etaPByLambda())*Oldroyd);
 }
 
 
@@ -238,16 +244,16 @@ Foam::viscoelasticDataModel::stressEquation
     const tmp<volSymmTensorField>& S
 ) const
 {
-    // Explicit side from the current fields, built first
-    tmp<volTensorField> tgradU(fvc::grad(U, "grad(U)"));
-    volTensorField& gradU = tgradU.ref();
-    gradU.correctBoundaryConditions();
+    // Explicit side from the current fields, built first (a copy, should
+    // the gradient be cached)
+    tmp<volSymmTensorField> source;
+    {
+        volTensorField gradU(fvc::grad(U, "grad(U)"));
+        gradU.correctBoundaryConditions();
 
-    tmp<volSymmTensorField> source
-    (
-        (factor*etaPByLambda())*twoSymm(gradU) + twoSymm(tau & gradU)
-    );
-    tgradU.clear();
+        source = (factor*etaPByLambda())*twoSymm(gradU)
+          + twoSymm(tau & gradU);
+    }
 
     tmp<fvMatrix<symmTensor>> tEqn
     (

@@ -112,6 +112,12 @@ private:
 
 protected:
 
+    // Protected static data
+
+        //- Dimensionless one
+        static const dimensionedScalar one_;
+
+
     // Protected Member Functions
 
         //- Create the g field (zero) unless it exists

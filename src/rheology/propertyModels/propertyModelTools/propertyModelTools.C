@@ -57,7 +57,8 @@ void readEntryOf
         FatalIOErrorIn("Foam::propertyModelTools::readEntryOf", dict)
             << "Cannot read entry '" << key << "' of dictionary "
             << dict.name() << nl
-            << "    expected " << expected.c_str() << nl
+            << "    expected " << expected.c_str() << ", found" << nl
+            << "    " << *dict.findEntry(key, keyType::LITERAL) << nl
             << "    " << failure.c_str() << exit(FatalIOError);
     }
 }
@@ -147,8 +148,8 @@ void Foam::propertyModelTools::overrideZero
         WarningIn(origin)
             << "    A zero value for " << coeff.name() << " is not allowed."
             << nl
-            << "    Trying to override " << coeff.name() << " with " << tiny
-            << endl;
+            << "    Trying to override " << coeff.name() << " with "
+            << Foam::name(tiny).c_str() << endl;
 
         coeff.value() = tiny;
     }

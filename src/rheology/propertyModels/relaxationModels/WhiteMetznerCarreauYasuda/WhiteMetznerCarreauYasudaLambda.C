@@ -111,9 +111,9 @@ Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::WhiteMetznerCarreauYasuda
 const Foam::relaxationModel::lambdaType&
 Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::lambda() const
 {
-    return propertyModelTools::computedField
+    return computedLambda
     (
-        lambdaPtr_,
+        false,
         "const Foam::relaxationModel::lambdaType& "
         "Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::lambda() const",
         "    lambdaPtr_ is empty! Need to correct() relaxation time."
@@ -127,21 +127,14 @@ Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::lambda
     const bool& stabilize
 ) const
 {
-    propertyModelTools::computedField
+    return computedLambda
     (
-        lambdaPtr_,
+        stabilize,
         "const Foam::relaxationModel::lambdaType& "
         "Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::lambda"
         "(const bool&) const",
         "    lambdaPtr_ is empty! Need to correct() lambda."
     );
-
-    if (stabilize)
-    {
-        stabilizeLambdaPtr();
-    }
-
-    return *lambdaPtr_;
 }
 
 

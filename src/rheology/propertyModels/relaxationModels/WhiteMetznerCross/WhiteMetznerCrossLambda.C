@@ -101,9 +101,9 @@ Foam::fieldLambdaModels::WhiteMetznerCross::WhiteMetznerCross
 const Foam::relaxationModel::lambdaType&
 Foam::fieldLambdaModels::WhiteMetznerCross::lambda() const
 {
-    return propertyModelTools::computedField
+    return computedLambda
     (
-        lambdaPtr_,
+        false,
         "const Foam::relaxationModel::lambdaType& "
         "Foam::fieldLambdaModels::WhiteMetznerCross::lambda() const",
         "    lambdaPtr_ is empty! Need to correct() relaxation time."
@@ -117,21 +117,14 @@ Foam::fieldLambdaModels::WhiteMetznerCross::lambda
     const bool& stabilize
 ) const
 {
-    propertyModelTools::computedField
+    return computedLambda
     (
-        lambdaPtr_,
+        stabilize,
         "const Foam::relaxationModel::lambdaType& "
         "Foam::fieldLambdaModels::WhiteMetznerCross::lambda"
         "(const bool&) const",
         "    lambdaPtr_ is empty! Need to correct() lambda."
     );
-
-    if (stabilize)
-    {
-        stabilizeLambdaPtr();
-    }
-
-    return *lambdaPtr_;
 }
 
 

@@ -122,6 +122,25 @@ Foam::tmp<Foam::volScalarField> Foam::relaxationModel::strainRate() const
 }
 
 
+const Foam::relaxationModel::lambdaType&
+Foam::relaxationModel::computedLambda
+(
+    const bool stabilize,
+    const char* origin,
+    const char* message
+) const
+{
+    propertyModelTools::computedField(lambdaPtr_, origin, message);
+
+    if (stabilize)
+    {
+        stabilizeLambdaPtr();
+    }
+
+    return *lambdaPtr_;
+}
+
+
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
 void Foam::relaxationModel::replaceLambda(const volScalarField& lambda)

@@ -104,6 +104,15 @@ protected:
         //- Strain rate sqrt(2)*|symm(grad(U))|
         tmp<volScalarField> strainRate() const;
 
+        //- The field of lambdaPtr_, floored first when stabilize is set;
+        //  fatal error (abort) from origin with message while it is empty
+        const lambdaType& computedLambda
+        (
+            const bool stabilize,
+            const char* origin,
+            const char* message
+        ) const;
+
 
 public:
 

@@ -158,36 +158,24 @@ Foam::ViscosityModels::CarreauYasudaRelaxed::CarreauYasudaRelaxed
 const Foam::ViscosityModel::etaType&
 Foam::ViscosityModels::CarreauYasudaRelaxed::eta() const
 {
-    return propertyModelTools::computedField
+    return computedEta
     (
-        etaPtr_,
+        false,
         "const typename Foam::ViscosityModel::etaType& "
-        "Foam::ViscosityModels::CarreauYasudaRelaxed::eta() const",
-        "    etaPtr_ is empty! Need to correct() viscosity."
+        "Foam::ViscosityModels::CarreauYasudaRelaxed::eta() const"
     );
 }
 
 
 const Foam::ViscosityModel::etaType&
-Foam::ViscosityModels::CarreauYasudaRelaxed::eta
-(
-    const bool& stabilize
-) const
+Foam::ViscosityModels::CarreauYasudaRelaxed::eta(const bool& stabilize) const
 {
-    propertyModelTools::computedField
+    return computedEta
     (
-        etaPtr_,
+        stabilize,
         "const Foam::ViscosityModel::etaType& "
-        "Foam::ViscosityModels::CarreauYasudaRelaxed::eta() const",
-        "    etaPtr_ is empty! Need to correct() viscosity."
+        "Foam::ViscosityModels::CarreauYasudaRelaxed::eta() const"
     );
-
-    if (stabilize)
-    {
-        stabilizeEtaPtr();
-    }
-
-    return *etaPtr_;
 }
 
 

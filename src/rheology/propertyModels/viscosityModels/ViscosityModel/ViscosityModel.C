@@ -122,6 +122,28 @@ Foam::tmp<Foam::volScalarField> Foam::ViscosityModel::strainRate() const
 }
 
 
+const Foam::ViscosityModel::etaType& Foam::ViscosityModel::computedEta
+(
+    const bool stabilize,
+    const char* origin
+) const
+{
+    propertyModelTools::computedField
+    (
+        etaPtr_,
+        origin,
+        "    etaPtr_ is empty! Need to correct() viscosity."
+    );
+
+    if (stabilize)
+    {
+        stabilizeEtaPtr();
+    }
+
+    return *etaPtr_;
+}
+
+
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
 void Foam::ViscosityModel::replaceEta(const volScalarField& newEta)

@@ -108,6 +108,14 @@ protected:
         //- Strain rate sqrt(2)*|symm(grad(U))|
         tmp<volScalarField> strainRate() const;
 
+        //- The field of etaPtr_, floored first when stabilize is set;
+        //  fatal error (abort) from origin while it is empty
+        const etaType& computedEta
+        (
+            const bool stabilize,
+            const char* origin
+        ) const;
+
 
 private:
 

@@ -98,12 +98,11 @@ Foam::ViscosityModels::WhiteMetznerCarreauYasuda::WhiteMetznerCarreauYasuda
 const Foam::ViscosityModel::etaType&
 Foam::ViscosityModels::WhiteMetznerCarreauYasuda::eta() const
 {
-    return propertyModelTools::computedField
+    return computedEta
     (
-        etaPtr_,
+        false,
         "const typename Foam::ViscosityModel::etaType& "
-        "Foam::ViscosityModels::WhiteMetznerCarreauYasuda::eta() const",
-        "    etaPtr_ is empty! Need to correct() viscosity."
+        "Foam::ViscosityModels::WhiteMetznerCarreauYasuda::eta() const"
     );
 }
 
@@ -114,20 +113,12 @@ Foam::ViscosityModels::WhiteMetznerCarreauYasuda::eta
     const bool& stabilize
 ) const
 {
-    propertyModelTools::computedField
+    return computedEta
     (
-        etaPtr_,
+        stabilize,
         "const Foam::ViscosityModel::etaType& "
-        "Foam::ViscosityModels::WhiteMetznerCarreauYasuda::eta() const",
-        "    etaPtr_ is empty! Need to correct() viscosity."
+        "Foam::ViscosityModels::WhiteMetznerCarreauYasuda::eta() const"
     );
-
-    if (stabilize)
-    {
-        stabilizeEtaPtr();
-    }
-
-    return *etaPtr_;
 }
 
 

@@ -92,12 +92,11 @@ Foam::ViscosityModels::WhiteMetznerCross::WhiteMetznerCross
 const Foam::ViscosityModel::etaType&
 Foam::ViscosityModels::WhiteMetznerCross::eta() const
 {
-    return propertyModelTools::computedField
+    return computedEta
     (
-        etaPtr_,
+        false,
         "const typename Foam::ViscosityModel::etaType& "
-        "Foam::ViscosityModels::WhiteMetznerCross::eta() const",
-        "    etaPtr_ is empty! Need to correct() viscosity."
+        "Foam::ViscosityModels::WhiteMetznerCross::eta() const"
     );
 }
 
@@ -105,20 +104,12 @@ Foam::ViscosityModels::WhiteMetznerCross::eta() const
 const Foam::ViscosityModel::etaType&
 Foam::ViscosityModels::WhiteMetznerCross::eta(const bool& stabilize) const
 {
-    propertyModelTools::computedField
+    return computedEta
     (
-        etaPtr_,
+        stabilize,
         "const Foam::ViscosityModel::etaType& "
-        "Foam::ViscosityModels::WhiteMetznerCross::eta() const",
-        "    etaPtr_ is empty! Need to correct() viscosity."
+        "Foam::ViscosityModels::WhiteMetznerCross::eta() const"
     );
-
-    if (stabilize)
-    {
-        stabilizeEtaPtr();
-    }
-
-    return *etaPtr_;
 }
 
 

@@ -1,0 +1,318 @@
+/*---------------------------------------------------------------------------*\
+    Velmora: viscoelastic flow toolkit for OpenFOAM
+    SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "symmDiagQL.H"
+#include "eigenSolver.H"
+#include "addToRunTimeSelectionTable.H"
+
+// * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
+
+namespace Foam
+{
+    defineTypeNameAndDebug(symmDiagQL, 0);
+    addToRunTimeSelectionTable(diagonalize, symmDiagQL, dictionary);
+}
+
+const Foam::scalar Foam::symmDiagQL::small_ = 1e-60;
+
+
+// * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
+
+template<class Type>
+void Foam::symmDiagQL::makeHeld
+(
+    autoPtr<GeometricField<Type, fvPatchField, volMesh>>& ptr,
+    const word& prefix,
+    const volSymmTensorField& A
+)
+{
+    // A held field is reused as it is; one of another mesh (sizes may
+    // differ) is replaced
+    if (ptr.valid() && &ptr->mesh() == &A.mesh())
+    {
+        return;
+    }
+
+    ptr.reset
+    (
+        new GeometricField<Type, fvPatchField, volMesh>
+        (
+            IOobject
+            (
+                prefix + "(" + A.name() + ")",
+                A.time().timeName(),
+                A.mesh(),
+                IOobject::NO_READ,
+                IOobject::NO_WRITE
+            ),
+            A.mesh(),
+            dimensioned<Type>(dimless, Zero),
+            calculatedFvPatchField<Type>::typeName
+        )
+    );
+}
+
+
+Foam::label Foam::symmDiagQL::decompose
+(
+    const UList<symmTensor>& A,
+    UList<symmTensor>& lambdas,
+    UList<tensor>& Q,
+    const bool floor,
+    const char* where
+)
+{
+    label nLost = 0;
+
+    forAll(A, i)
+    {
+        const eigenSolver eig(A[i]);
+        vector l(eig.eigenValues());
+        Q[i] = eig.eigenVectors();
+
+        if (floor)
+        {
+            if (l.x() < 0 || l.y() < 0 || l.z() < 0)
+            {
+                ++nLost;
+                if (debug > 1)
+                {
+                    warnLost("in " + string(where) + Foam::name(i));
+                }
+            }
+            for (direction d = 0; d < vector::nComponents; ++d)
+            {
+                if (l[d] < small_)
+                {
+                    l[d] = small_;
+                }
+            }
+        }
+
+        lambdas[i] = symmTensor(l.x(), 0, 0, l.y(), 0, l.z());
+    }
+
+    return nLost;
+}
+
+
+void Foam::symmDiagQL::warnLost(const string& ending)
+{
+    WarningIn("void Foam::symmDiagQL::diag(")
+        << "const Foam::GeometricField<symmTensor, "
+        << "fvPatchField, volMesh>& A, const bool& warning) " << nl
+        << "Symmetric positive definitness property has been lost "
+        << ending.c_str() << endl;
+}
+
+
+void Foam::symmDiagQL::request
+(
+    const volSymmTensorField& A,
+    const bool solve,
+    const bool floor,
+    const bool held,
+    const char* function,
+    const char* signatureEnd,
+    const char* missing
+) const
+{
+    if (!solve && held)
+    {
+        return;
+    }
+
+    if (!solve)
+    {
+        WarningIn(function)
+            << "const Foam::GeometricField<"
+            << "Foam::symmTensor, Foam::fvPatchField, Foam::volMesh"
+            << signatureEnd << nl
+            << missing << nl
+            << "Starting diagonalization... " << endl;
+    }
+
+    diag(A, floor);
+}
+
+
+// * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
+
+Foam::symmDiagQL::symmDiagQL(const word& name, const dictionary& dict)
+:
+    diagonalize(name, dict),
+    eigenValuesSTPtr_(nullptr),
+    eigenVectorsTPtr_(nullptr)
+{}
+
+
+// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+Foam::volSymmTensorField Foam::symmDiagQL::eigenValuesST
+(
+    const volSymmTensorField& A,
+    const bool& solve
+) const
+{
+    request
+    (
+        A, solve, false, eigenValuesSTPtr_.valid(),
+        "Foam::symmDiagQL::eigenValuesST(",
+        "& A, const bool& solve) ",
+        "No *eigenValuesSTPtr_ found "
+    );
+    return *eigenValuesSTPtr_;
+}
+
+
+Foam::volSymmTensorField Foam::symmDiagQL::eigenValuesST() const
+{
+    if (!eigenValuesSTPtr_.valid())
+    {
+        FatalErrorIn("Foam::symmDiagQL::eigenValuesST()")
+            << " no eigenValuesSTPtr_ found "
+            << abort(FatalError);
+    }
+    return *eigenValuesSTPtr_;
+}
+
+
+Foam::volSymmTensorField Foam::symmDiagQL::sPDeigenValuesST
+(
+    const volSymmTensorField& A,
+    const bool& solve
+) const
+{
+    request
+    (
+        A, solve, true, eigenValuesSTPtr_.valid(),
+        "Foam::symmDiagQL::sPDeigenValuesST(",
+        "& A, const bool& solve) ",
+        "No *eigenValuesSTPtr_ found "
+    );
+    return *eigenValuesSTPtr_;
+}
+
+
+Foam::volTensorField Foam::symmDiagQL::eigenVectorsT
+(
+    const volSymmTensorField& A,
+    const bool& solve
+) const
+{
+    request
+    (
+        A, solve, false, eigenVectorsTPtr_.valid(),
+        "Foam::symmDiagQL::eigenVectorsT(",
+        "& A, const bool& solve) ",
+        "No *eigenVectorsTPtr_ found "
+    );
+    return *eigenVectorsTPtr_;
+}
+
+
+Foam::volTensorField Foam::symmDiagQL::eigenVectorsT() const
+{
+    if (!eigenVectorsTPtr_.valid())
+    {
+        FatalErrorIn("Foam::symmDiagQL::eigenVectorsT()")
+            << " no eigenVectorsTPtr_ found "
+            << abort(FatalError);
+    }
+    return *eigenVectorsTPtr_;
+}
+
+
+Foam::volTensorField Foam::symmDiagQL::sPDeigenVectorsT
+(
+    const volSymmTensorField& A,
+    const bool& solve
+) const
+{
+    request
+    (
+        A, solve, true, eigenVectorsTPtr_.valid(),
+        "Foam::symmDiagQL::sPDeigenVectorsT(",
+        "& A, const bool& solve9 ",
+        "No *eigenVectorsTPtr_ found "
+    );
+    return *eigenVectorsTPtr_;
+}
+
+
+void Foam::symmDiagQL::clearEigenPointers() const
+{
+    if (debug)
+    {
+        Info<< "(dbginfo):" << tab << "Deleting diagonalize pointers ... "
+            << endl;
+    }
+
+    eigenValuesSTPtr_.clear();
+    eigenVectorsTPtr_.clear();
+}
+
+
+void Foam::symmDiagQL::clearEigenPointers(const volSymmTensorField&) const
+{
+    clearEigenPointers();
+}
+
+
+void Foam::symmDiagQL::diag
+(
+    const volSymmTensorField& A,
+    const bool& warning
+) const
+{
+    if (debug)
+    {
+        Info<< "(dbginfo):" << tab << "Starting diagonalization ... " << nl
+            << "(dbginfo):" << tab << "Foam::symmDiagQL::diag " << endl;
+    }
+
+    makeHeld(eigenValuesSTPtr_, "eigenvaluesST", A);
+    makeHeld(eigenVectorsTPtr_, "eigenVectorsT", A);
+
+    volSymmTensorField& lambdas = *eigenValuesSTPtr_;
+    volTensorField& Q = *eigenVectorsTPtr_;
+
+    const label nCells = decompose
+    (
+        A.primitiveField(),
+        lambdas.primitiveFieldRef(),
+        Q.primitiveFieldRef(),
+        warning,
+        "cell "
+    );
+    if (nCells)
+    {
+        warnLost("in " + Foam::name(nCells) + " cells");
+    }
+
+    const volSymmTensorField::Boundary& Abf = A.boundaryField();
+    volSymmTensorField::Boundary& lambdasBf = lambdas.boundaryFieldRef();
+    volTensorField::Boundary& QBf = Q.boundaryFieldRef();
+
+    label nFaces = 0;
+    forAll(Abf, patchi)
+    {
+        nFaces += decompose
+        (
+            Abf[patchi],
+            lambdasBf[patchi],
+            QBf[patchi],
+            warning,
+            "boundary face "
+        );
+    }
+    if (nFaces)
+    {
+        warnLost("in " + Foam::name(nFaces) + " boundary faces");
+    }
+}
+
+
+// ************************************************************************* //
