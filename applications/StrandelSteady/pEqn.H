@@ -25,8 +25,9 @@ const surfaceScalarField srAU(fvc::interpolate(rAU, "interpolate(U)"));
 Info<< "Dimensions of srAU " << srAU.dimensions() << "\n";
 
 // Stress-flux correction of the representation (zero for those without
-// stress-velocity coupling)
-const surfaceScalarField phiTauCorr
+// stress-velocity coupling, and at convergence); added to the flux, so
+// marked as one
+surfaceScalarField phiTauCorr
 (
     "phiTauCorr",
     fvc::interpolate
@@ -36,6 +37,7 @@ const surfaceScalarField phiTauCorr
     )
    *srAU
 );
+phiTauCorr.setOriented();
 
 Info<< "Dimensions of phiTauCorr " << phiTauCorr.dimensions() << "\n"
     << "Dimensions of phiHbyA " << phiHbyA.dimensions() << "\n"
