@@ -1,0 +1,350 @@
+/*---------------------------------------------------------------------------*\
+    Velmora: viscoelastic flow toolkit for OpenFOAM
+    SPDX-License-Identifier: GPL-3.0-or-later
+-------------------------------------------------------------------------------
+Class
+    Foam::genericRepresentation
+
+Description
+    Common implementation behind every polymer-stress representation.  Owns
+    the constitutive law, the diagonalization method (conformation
+    representations only) and the fields: the polymer stress "tau" and the
+    solved variable "A" (both followed by the representation's name), the
+    effective polymer viscosity of both-sides diffusion etaPEff = alpha*etaP
+    and, on demand, the conformation field "C".  Solves nothing itself:
+    correct and divTau are left to the concrete classes.
+
+    Constructors (the most-derived class calls one for this virtual base):
+    - (name, stabDict, modelDict, U, phi): conformation representations;
+      "diag" and "alpha" from stabDict, "pattern" optional.
+    - (name, stabDict, modelDict, alpha, U, phi): the same for one phase of
+      a two-phase flow, with no both-sides diffusion.
+    - (name, stabDict, modelDict, U, phi, etaS, rho): the same with an
+      outside solvent viscosity and density.
+    - (name, dict, U, phi[, bsdDict]): stress-based representations; the
+      law from dict, "alpha" from bsdDict (default dict); no "A" file.
+    - (name, U, phi): solvent-only representation; no law.
+
+    The conformation transforms and the coupling-coefficient members of the
+    conformation representations are added beside this class's own.
+
+SourceFiles
+    genericRepresentation.C
+
+\*---------------------------------------------------------------------------*/
+
+#ifndef genericRepresentation_H
+#define genericRepresentation_H
+
+#include "representation.H"
+#include "viscoelasticModel.H"
+#include "diagonalize.H"
+#include "Enum.H"
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+namespace Foam
+{
+
+/*---------------------------------------------------------------------------*\
+                    Class genericRepresentation Declaration
+\*---------------------------------------------------------------------------*/
+
+class genericRepresentation
+:
+    public representation
+{
+public:
+
+    // Public data types
+
+        //- Which conformation field is held and written
+        enum rPattern
+        {
+            standard = 0,
+            conformation = 1,
+            conformationNoWrite = 2
+        };
+
+        //- Names of the patterns, in this order
+        static const Enum<rPattern> rPatterns_;
+
+
+protected:
+
+    // Protected data
+
+        //- Eigen-decomposition method; empty without a stabilization dict
+        autoPtr<diagonalize> diagonalizePtr_;
+
+        //- The constitutive law; empty only without dictionaries
+        autoPtr<viscoelasticModel> viscoelasticModelPtr_;
+
+        //- Polymer stress
+        volSymmTensorField tau_;
+
+        //- Solved variable (a placeholder for the stress-based classes)
+        volSymmTensorField A_;
+
+        //- Both-sides-diffusion coefficient
+        scalar alphaBSD_;
+
+        //- Effective polymer viscosity of both-sides diffusion, alpha*etaP
+        volScalarField etaPEff_;
+
+        //- Stored conformation field, owned; null until created on demand
+        mutable volSymmTensorField* CPtr_;
+
+        //- Which conformation field is held and written
+        rPattern pattern_;
+
+
+    // Static data
+
+        //- Dimensions the polymer stress must have (Pa)
+        static const dimensionSet tauDimensions_;
+
+
+    // Protected Member Functions
+
+        //- Pattern from the stabilization key "pattern"; false (with a
+        //  warning listing the valid names) for an unknown word
+        bool checkPatterns();
+
+        //- Warn about wrong dimensions of tau or A; false on the first
+        bool checkDimensions() const;
+
+        //- Delete the stored conformation field
+        void clearData();
+
+        //- The law (fatal when none is held)
+        viscoelasticModel& law()
+        {
+            return *viscoelasticModelPtr_;
+        }
+
+        //- The law (fatal when none is held)
+        const viscoelasticModel& law() const
+        {
+            return *viscoelasticModelPtr_;
+        }
+
+        //- Velocity gradient of the convected derivative, reduced by
+        //  0.5*zeta*(L^T + L) for a law with zeta > 0
+        tmp<volTensorField> createL(const volVectorField& U) const;
+
+        //- As above for the representation's own velocity
+        tmp<volTensorField> createL() const
+        {
+            return createL(U_);
+        }
+
+        //- Re-read "diag": same method re-reads, another is selected
+        void readDiagonalization(const dictionary& stabDict);
+
+        //- etaPEff_ = alphaBSD_*etaP of the law
+        void updateEtaPEff();
+
+
+private:
+
+    // Private Member Functions
+
+        //- Field I/O of tau and of a read A
+        IOobject fieldIO(const word& base, const bool read) const;
+
+        //- Log the fallback to "conformationNoWrite"
+        void fallbackPattern();
+
+        //- Stop the law reading C for the pattern "standard"
+        void applyStandardPattern();
+
+        //- Log the coefficient of both-sides diffusion
+        void logBSD() const;
+
+        //- Shared tail of the constructors with a stabilization dict
+        void initConformation(const bool readAlpha);
+
+        //- No copy construct
+        genericRepresentation(const genericRepresentation&) = delete;
+
+        //- No copy assignment
+        void operator=(const genericRepresentation&) = delete;
+
+
+public:
+
+    //- Runtime type information
+    TypeName("genericRepresentation");
+
+
+    // Constructors
+
+        //- Conformation representations, single phase
+        genericRepresentation
+        (
+            const word& name,
+            const dictionary& stabDict,
+            const dictionary& modelDict,
+            const volVectorField& U,
+            const surfaceScalarField& phi
+        );
+
+        //- Conformation representations, one phase of two
+        genericRepresentation
+        (
+            const word& name,
+            const dictionary& stabDict,
+            const dictionary& modelDict,
+            const volScalarField& alpha,
+            const volVectorField& U,
+            const surfaceScalarField& phi
+        );
+
+        //- Conformation representations with outside solvent and density
+        genericRepresentation
+        (
+            const word& name,
+            const dictionary& stabDict,
+            const dictionary& modelDict,
+            const volVectorField& U,
+            const surfaceScalarField& phi,
+            const volScalarField& etaS,
+            const dimensionedScalar& rho
+        );
+
+        //- Stress-based representations: law from dict; the coefficient
+        //  "alpha" from bsdDict (dict itself when bsdDict is null)
+        genericRepresentation
+        (
+            const word& name,
+            const dictionary& dict,
+            const volVectorField& U,
+            const surfaceScalarField& phi,
+            const dictionary& bsdDict = dictionary::null
+        );
+
+        //- Solvent-only representation: no law, no diagonalization
+        genericRepresentation
+        (
+            const word& name,
+            const volVectorField& U,
+            const surfaceScalarField& phi
+        );
+
+
+    //- Destructor
+    virtual ~genericRepresentation();
+
+
+    // Member Functions
+
+        //- Name of a pattern
+        static const word& rPatternName(const rPattern pattern)
+        {
+            return rPatterns_[pattern];
+        }
+
+        //- Current pattern
+        rPattern pattern() const
+        {
+            return pattern_;
+        }
+
+        //- Both-sides-diffusion coefficient
+        scalar alphaBSD() const
+        {
+            return alphaBSD_;
+        }
+
+        //- Effective polymer viscosity of both-sides diffusion
+        const volScalarField& etaPEff() const
+        {
+            return etaPEff_;
+        }
+
+        //- The constitutive law
+        const viscoelasticModel& viscoelasticLaw() const
+        {
+            return *viscoelasticModelPtr_;
+        }
+
+
+        // Representation operations
+
+            virtual void clearCPtr() const;
+
+            virtual const volSymmTensorField& tau() const;
+
+            virtual volSymmTensorField& tauRef();
+
+            virtual const volSymmTensorField& C() const;
+
+            virtual volSymmTensorField& CRef() const;
+
+            virtual const volSymmTensorField& A() const;
+
+            virtual volSymmTensorField& ARef();
+
+            //- Not implemented here
+            virtual tmp<fvVectorMatrix> divTau(volVectorField& U);
+
+            //- Not implemented here
+            virtual tmp<fvVectorMatrix> divTau
+            (
+                const surfaceScalarField& alphaf,
+                volVectorField& U
+            );
+
+            //- Not implemented here
+            virtual void correctNIC(const bool& lastIter);
+
+            //- Not implemented here
+            virtual void correct(const bool& lastIter);
+
+            //- Zero face field: no flux correction
+            virtual tmp<surfaceVectorField> ddtFluxCorrect
+            (
+                const surfaceVectorField& phiTau
+            ) const;
+
+            //- Null object: no reciprocal diagonal is held
+            virtual const volScalarField& rAA() const;
+
+            virtual void correctSolvent();
+
+            virtual void updateSolvent();
+
+            //- The law's solvent viscosity (its own or the outside one)
+            virtual const volScalarField& etaS();
+
+            virtual void replaceEtaS(const volScalarField& etaS);
+
+            //- Density of the law
+            virtual const dimensionedScalar& rhos() const;
+
+            //- Re-read the stabilization dictionary (diagonalization)
+            virtual bool read(const dictionary& stabDict);
+
+            //- Re-read both dictionaries
+            virtual bool read
+            (
+                const dictionary& stabDict,
+                const dictionary& modelDict
+            );
+
+            //- Rebuild the law with the outside solvent viscosity and
+            //  density; true
+            virtual bool resetVicoelasticModel() const;
+};
+
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+} // End namespace Foam
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+#endif
+
+// ************************************************************************* //

@@ -1,0 +1,175 @@
+/*---------------------------------------------------------------------------*\
+    Velmora: viscoelastic flow toolkit for OpenFOAM
+    SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "stressRepresentation.H"
+#include "fvm.H"
+#include "fvc.H"
+
+// * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
+
+namespace Foam
+{
+    defineTypeNameAndDebug(stressRepresentation, 0);
+}
+
+// The law whose own coefficient is called alpha
+static const Foam::word lawWithAlpha("XPP-A");
+
+
+// * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
+
+Foam::stressRepresentation::stressRepresentation
+(
+    const word& name,
+    const dictionary& stabDict,
+    const dictionary& modelDict,
+    const volVectorField& U,
+    const surfaceScalarField& phi
+)
+:
+    genericRepresentation
+    (
+        name, modelDict, U, phi, bsdDict(stabDict, modelDict)
+    )
+{}
+
+
+Foam::stressRepresentation::stressRepresentation
+(
+    const word& name,
+    const volVectorField& U,
+    const surfaceScalarField& phi
+)
+:
+    genericRepresentation(name, U, phi)
+{}
+
+
+// * * * * * * * * * * * * * Protected Member Functions  * * * * * * * * * * //
+
+Foam::tmp<Foam::fvVectorMatrix> Foam::stressRepresentation::divTauT
+(
+    volVectorField& U,
+    const volScalarField& etaS
+) const
+{
+    const dimensionedScalar& rho = law().rho();
+
+    return
+    (
+        fvc::div(tau_/rho, "div(tau)")
+      - fvc::laplacian(etaPEff_/rho, U, "laplacian(etaPEff,U)")
+    )
+  + fvm::laplacian((etaPEff_ + etaS)/rho, U, "laplacian(etaPEff+etaS,U)");
+}
+
+
+Foam::tmp<Foam::fvVectorMatrix> Foam::stressRepresentation::emptyMomentumTerm
+(
+    volVectorField& U,
+    const dimensionSet& viscosityDims
+)
+{
+    tmp<fvVectorMatrix> tEqn
+    (
+        fvm::laplacian
+        (
+            dimensionedScalar("0", viscosityDims, 0),
+            U,
+            "laplacian(etaS,U)"
+        )
+    );
+    tEqn.ref().upper() = 0;
+    tEqn.ref().lower() = 0;
+
+    return tEqn;
+}
+
+
+void Foam::stressRepresentation::relaxStress
+(
+    fvSymmTensorMatrix& eqn,
+    const bool lastIter
+) const
+{
+    if (lastIter)
+    {
+        const fvMesh& mesh = tau_.mesh();
+        const word finalName(tau_.name() + "Final");
+
+        eqn.relax
+        (
+            mesh.relaxEquation(finalName)
+          ? mesh.equationRelaxationFactor(finalName)
+          : 1.0
+        );
+    }
+    else
+    {
+        eqn.relax();
+    }
+}
+
+
+// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+const Foam::dictionary& Foam::stressRepresentation::bsdDict
+(
+    const dictionary& stabDict,
+    const dictionary& modelDict
+)
+{
+    // A missing "type" is reported by the law's selector
+    if (modelDict.lookupOrDefault<word>("type", word::null) == lawWithAlpha)
+    {
+        return stabDict;
+    }
+    return modelDict;
+}
+
+
+Foam::tmp<Foam::fvVectorMatrix>
+Foam::stressRepresentation::divTau(volVectorField& U)
+{
+    law().solventModel::correct();
+    return divTauT(U, etaS());
+}
+
+
+const Foam::volSymmTensorField& Foam::stressRepresentation::A() const
+{
+    return tau_;
+}
+
+
+Foam::volSymmTensorField& Foam::stressRepresentation::ARef()
+{
+    return tau_;
+}
+
+
+bool Foam::stressRepresentation::read(const dictionary& stabDict)
+{
+    return representation::read(stabDict);
+}
+
+
+bool Foam::stressRepresentation::read
+(
+    const dictionary& stabDict,
+    const dictionary& modelDict
+)
+{
+    representation::read(stabDict, modelDict);
+    law().read(modelDict);
+
+    alphaBSD_ = bsdDict(stabDict, modelDict).get<scalar>("alpha");
+    updateEtaPEff();
+
+    return true;
+}
+
+
+// ************************************************************************* //
