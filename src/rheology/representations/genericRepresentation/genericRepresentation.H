@@ -165,6 +165,61 @@ private:
         //- Shared tail of the constructors with a stabilization dict
         void initConformation(const bool readAlpha);
 
+    // Private Member Functions (conformation transforms and coupling
+    // tensor: genericRepresentationTransforms.C,
+    // genericRepresentationCorrGamma.C)
+
+        //- A of the conformation implied by tau (fourth root or log)
+        template<class Type>
+        tmp<GeometricField<Type, fvPatchField, volMesh>> transformS
+        (
+            const GeometricField<Type, fvPatchField, volMesh>& tau,
+            const bool fourthRoot,
+            const bool release,
+            const bool fresh
+        ) const;
+
+        //- C of A (fourth power of A + I, or exponential)
+        template<class Type>
+        tmp<GeometricField<Type, fvPatchField, volMesh>> transformBack
+        (
+            const GeometricField<Type, fvPatchField, volMesh>& A,
+            const bool fourthRoot,
+            const bool release,
+            const bool fresh
+        ) const;
+
+        //- C of A into the stored conformation field
+        template<class Type>
+        void transformBackC
+        (
+            const GeometricField<Type, fvPatchField, volMesh>& A,
+            const bool fourthRoot,
+            const bool release,
+            const bool fresh
+        ) const;
+
+        //- Create the stored conformation field if needed; set it from A
+        template<class Type>
+        bool makeCPtr
+        (
+            const GeometricField<Type, fvPatchField, volMesh>& A,
+            const bool fourthRoot,
+            const bool release,
+            const bool fresh,
+            const rPattern& pattern
+        ) const;
+
+        //- Face coupling tensor with the cell and patch factors
+        template<class Type>
+        tmp<surfaceSymmTensorField> createCorrGamma
+        (
+            const GeometricField<Type, fvPatchField, volMesh>& rA,
+            const GeometricField<Type, fvPatchField, volMesh>* sPtr,
+            const scalar cellFactor,
+            const scalar patchFactor
+        ) const;
+
         //- No copy construct
         genericRepresentation(const genericRepresentation&) = delete;
 
@@ -270,6 +325,124 @@ public:
         }
 
 
+        // Conformation transforms (genericRepresentationTransforms.C):
+        // A = C^(1/4) - I (QtrtN) or A = ln C (Log); release drops the
+        // held decomposition afterwards, fresh decomposes anew
+
+            //- A of the conformation implied by the stress
+            template<class Type>
+            tmp<GeometricField<Type, fvPatchField, volMesh>> transformSQtrtN
+            (
+                const GeometricField<Type, fvPatchField, volMesh>& tau,
+                const bool& release,
+                const bool& fresh
+            ) const;
+
+            //- A of the stored conformation field (the argument is unused)
+            template<class Type>
+            tmp<GeometricField<Type, fvPatchField, volMesh>> transformCQtrtN
+            (
+                const GeometricField<Type, fvPatchField, volMesh>& tau,
+                const bool& release,
+                const bool& fresh
+            ) const;
+
+            //- C of A
+            template<class Type>
+            tmp<GeometricField<Type, fvPatchField, volMesh>> transformBackQtrtN
+            (
+                const GeometricField<Type, fvPatchField, volMesh>& A,
+                const bool& release,
+                const bool& fresh
+            ) const;
+
+            //- C of A into the stored conformation field
+            template<class Type>
+            void transformBackCQtrtN
+            (
+                const GeometricField<Type, fvPatchField, volMesh>& A,
+                const bool& release,
+                const bool& fresh
+            ) const;
+
+            //- Create the stored conformation field if needed; set from A
+            template<class Type>
+            bool makeCPtrQtrtN
+            (
+                const GeometricField<Type, fvPatchField, volMesh>& A,
+                const bool& release,
+                const bool& fresh,
+                const rPattern& pattern
+            ) const;
+
+            template<class Type>
+            tmp<GeometricField<Type, fvPatchField, volMesh>> transformSLog
+            (
+                const GeometricField<Type, fvPatchField, volMesh>& tau,
+                const bool& release,
+                const bool& fresh
+            ) const;
+
+            template<class Type>
+            tmp<GeometricField<Type, fvPatchField, volMesh>> transformCLog
+            (
+                const GeometricField<Type, fvPatchField, volMesh>& tau,
+                const bool& release,
+                const bool& fresh
+            ) const;
+
+            template<class Type>
+            tmp<GeometricField<Type, fvPatchField, volMesh>> transformBackLog
+            (
+                const GeometricField<Type, fvPatchField, volMesh>& A,
+                const bool& release,
+                const bool& fresh
+            ) const;
+
+            template<class Type>
+            void transformBackCLog
+            (
+                const GeometricField<Type, fvPatchField, volMesh>& A,
+                const bool& release,
+                const bool& fresh
+            ) const;
+
+            template<class Type>
+            bool makeCPtrLog
+            (
+                const GeometricField<Type, fvPatchField, volMesh>& A,
+                const bool& release,
+                const bool& fresh,
+                const rPattern& pattern
+            ) const;
+
+
+        // Coupling tensor of the stress-velocity coupling correction
+        // (genericRepresentationCorrGamma.C)
+
+            //- 2 rA (f tau - h_x I), interpolated to the faces
+            template<class Type>
+            tmp<surfaceSymmTensorField> createCorrGammaST
+            (
+                const GeometricField<Type, fvPatchField, volMesh>& rA
+            ) const;
+
+            //- rA (f tau - h_x I) (0.86 times that on the patches)
+            template<class Type>
+            tmp<surfaceSymmTensorField> createCorrGammaSTH
+            (
+                const GeometricField<Type, fvPatchField, volMesh>& rA
+            ) const;
+
+            //- rA (f tau - s h_x I) (0.86 times that on the patches)
+            template<class Type>
+            tmp<surfaceSymmTensorField> createCorrGammaSTH
+            (
+                const GeometricField<Type, fvPatchField, volMesh>& rA,
+                const GeometricField<Type, fvPatchField, volMesh>& s
+            ) const;
+
+
         // Representation operations
 
             virtual void clearCPtr() const;
@@ -343,6 +516,13 @@ public:
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
 } // End namespace Foam
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+#ifdef NoRepository
+    #include "genericRepresentationTransforms.C"
+    #include "genericRepresentationCorrGamma.C"
+#endif
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
