@@ -250,7 +250,7 @@ relaxationFactors
     else:
         stab = "representation %s;" % representation
         if representation.startswith("log"):
-            stab += " type naturalLogarithm; diag QL; alpha 1;"
+            stab += " type naturalLogarithm; diag symmDiagQL; alpha 1;"
         law = "type Oldroyd-B; alpha 1;"
     write(case, "constant/viscoelasticProperties", "dictionary", """
 stabilization {{ {stab} }}

@@ -37,11 +37,11 @@ CONFORMATION = {
     "logConformationCorrected": {"type": "naturalLogarithm"},
     "logConformationUncorrected": {"type": "naturalLogarithm"},
     "rootConformationCorrected": {"type": "quarticRoot",
-                                  "diagonalization": "true"},
+                                  "diagonalization": "false"},
     "rootConformationCorrectedSI": {"type": "quarticRoot",
-                                    "diagonalization": "true"},
+                                    "diagonalization": "false"},
     "rootConformationUncorrected": {"type": "quarticRoot",
-                                    "diagonalization": "true"},
+                                    "diagonalization": "false"},
 }
 
 DEFAULTS = dict(
@@ -50,7 +50,8 @@ DEFAULTS = dict(
     representation="stressRepresentationUncorrected", stabilization=None,
     nIter=1000, writeInterval=None, relaxU=0.7, relaxP=0.3, relaxTau=None,
     dt=0.05, endTime=None, nOuter=3, tolerance=1e-12,
-    runTimeModifiable="false", extraControl="", divTau="Gauss linear")
+    runTimeModifiable="false", extraControl="", divTau="Gauss linear",
+    ddt=None)
 
 
 def viscoelasticProperties(p):
@@ -61,7 +62,7 @@ def viscoelasticProperties(p):
     if p["alpha"] is not None:
         bsd.setdefault("alpha", p["alpha"])
     if p["representation"] in CONFORMATION:
-        stab.setdefault("diag", "QL")
+        stab.setdefault("diag", "symmDiagQL")
     lines = lambda d: "".join(  # noqa: E731
         "    {:<15} {};\n".format(k, v) for k, v in d.items())
     return """stabilization
@@ -167,7 +168,8 @@ laplacianSchemes {{ default Gauss linear corrected; }}
 interpolationSchemes {{ default linear; }}
 snGradSchemes {{ default corrected; }}
 fluxRequired {{ default no; p; }}""".format(
-        ddt="steadyState" if steady else "Euler", **p))
+        ddt=p["ddt"] or ("steadyState" if steady else "Euler"),
+        **{k: v for k, v in p.items() if k != "ddt"}))
 
     relax = ""
     if steady:
