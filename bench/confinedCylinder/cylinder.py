@@ -329,7 +329,10 @@ def patchValues(path, patch):
     return _list(text, m.end() + block.index("value"))
 
 
-def dragPart(root, time, etaS):
+_centres = {}
+
+
+def dragPart(root, time, etaS, polymer=True):
     """Force (x, y) on the cylinder faces of one mesh (serial or processor)"""
     mesh = os.path.join(root, "constant", "polyMesh")
     start, n = patchInfo(mesh, "cylinder")
@@ -348,11 +351,15 @@ def dragPart(root, time, etaS):
     mag = np.linalg.norm(sf, axis=1)
     nf = sf/mag[:, None]
     t = os.path.join(root, time)
-    cc = internalValues(os.path.join(t, "C"))[own]
+    if root not in _centres:
+        _centres[root] = internalValues(os.path.join(t, "C"))
+    cc = _centres[root][own]
     U = internalValues(os.path.join(t, "U"))[own]
     p = internalValues(os.path.join(t, "p"))[own, 0]
     tauW = patchValues(os.path.join(t, "tau"), "cylinder")
-    if tauW is None:
+    if not polymer:
+        tauW = np.zeros((n, 6))
+    elif tauW is None:
         tauI = internalValues(os.path.join(t, "tau"))
         tauW = np.zeros((n, 6)) if tauI is None else tauI[own]
     d = np.sum(nf*(cf - cc), axis=1)
@@ -382,16 +389,80 @@ def drag(case, time=None, etaS=None):
         times = [d for d in os.listdir(roots[0])
                  if re.match(r"^[0-9.e+-]+$", d) and float(d) > 0]
         time = max(times, key=float)
+    text = _text(os.path.join(case, "constant", "viscoelasticProperties"))
     if etaS is None:
-        text = _text(os.path.join(case, "constant",
-                                  "viscoelasticProperties"))
         m = re.search(r"solventViscosity.*?eta\s+\[[^]]*\]\s*([0-9.eE+-]+)",
                       text, re.S)
         etaS = float(m.group(1))
-    if not os.path.exists(os.path.join(roots[0], time, "C")):
+    # solventStress: tau is the solvent stress, already counted
+    polymer = "solventStress" not in text
+    if roots[0] not in _centres and \
+            not os.path.exists(os.path.join(roots[0], time, "C")):
         cellCentres(case, time, len(procs))
-    F = sum(dragPart(r, time, etaS) for r in roots)
+    F = sum(dragPart(r, time, etaS, polymer) for r in roots)
     return 2*F[0]/(DEPTH*ETA0*UMEAN), time
+
+
+def _replace(path, old, new, stamp):
+    with open(path) as f:
+        text = f.read()
+    tmp = path + ".new"
+    with open(tmp, "w") as f:
+        f.write(text.replace(old, new))
+    os.utime(tmp, (stamp, stamp))
+    os.replace(tmp, path)
+
+
+def run(case, nProcs=1, tol=1e-5, maxWall=3600.0):
+    """Run the case's solver until the drag coefficient has converged:
+    K is evaluated at every write; the run is stopped (stopAt writeNow)
+    once the geometric estimate of the remaining change of K is below
+    tol K.  Returns (K, iterations or time, wall seconds, history)."""
+    import time as clock
+    text = _text(os.path.join(case, "system", "controlDict"))
+    solver = re.search(r"application\s+(\w+);", text).group(1)
+    cmd = [solver]
+    if nProcs > 1:
+        subprocess.run(["decomposePar", "-force"], cwd=case, check=True,
+                       stdout=open(os.path.join(case, "log.decomposePar"),
+                                   "w"))
+        cmd = ["mpirun", "--oversubscribe", "-np", str(nProcs), solver,
+               "-parallel"]
+    log = open(os.path.join(case, "log." + solver), "w")
+    proc = subprocess.Popen(cmd, cwd=case, stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT,
+                            universal_newlines=True)
+    every = int(re.search(r"writeInterval\s+(\d+);", text).group(1))
+    start, step, hist, stopped = clock.time(), 0, [], False
+    cdPath = os.path.join(case, "system", "controlDict")
+    stamp = os.path.getmtime(cdPath) + 1000.0
+    for line in proc.stdout:
+        log.write(line)
+        if line.startswith("Time = "):
+            step += 1
+            tname = line.split()[2]
+        if line.startswith("ExecutionTime") and step % every == 0 \
+                and not stopped:
+            K = drag(case, tname)[0]
+            hist.append((tname, K, clock.time() - start))
+            print("  %s: K = %.5f (%.0f s)" % (tname, K, hist[-1][2]),
+                  flush=True)
+            done = clock.time() - start > maxWall
+            if len(hist) >= 3:
+                d1 = abs(hist[-1][1] - hist[-2][1])
+                d0 = abs(hist[-2][1] - hist[-3][1])
+                r = d1/d0 if d0 > 0 else 0.0
+                rest = d1*r/(1 - r) if r < 1 else np.inf
+                done = done or (rest < tol*abs(K) and d1 < 10*tol*abs(K))
+            if done:
+                stamp += 1000.0
+                _replace(cdPath, "stopAt endTime;", "stopAt writeNow;",
+                         stamp)
+                stopped = True
+    proc.wait()
+    log.close()
+    _replace(cdPath, "stopAt writeNow;", "stopAt endTime;", stamp + 1000)
+    return hist[-1][1], hist[-1][0], clock.time() - start, hist
 
 
 if __name__ == "__main__":
