@@ -171,7 +171,7 @@ boundaryField
 def writeCase(case, level=1, Wi=0.0, representation="solventStress",
               solver="StrandelSteady", nIter=200000, writeEvery=2000,
               dt=0.002, endTime=10.0, divTau="Gauss CubistaTDC",
-              relaxU=0.9, relaxP=0.5):
+              relaxU=0.9, relaxP=0.5, pseudoDt=0.05):
     nt = LEVELS[level][0]
     lam = Wi*R/UMEAN
     etaS, etaP = BETA*ETA0, (1 - BETA)*ETA0
@@ -180,6 +180,12 @@ def writeCase(case, level=1, Wi=0.0, representation="solventStress",
         etaS, etaP = ETA0, 0.0
     U, tau, logC = inflow(nt, lam, etaP)
     steady = solver == "StrandelSteady"
+    # The polymer stress advances in pseudo-time in the steady solver (the
+    # conformation equations relax explicitly, and the stress equation
+    # coupled at once to the velocity diverges from rest)
+    pseudo = steady and representation != "solventStress"
+    if pseudo:
+        dt, endTime = pseudoDt, nIter*pseudoDt
     write(case, "system/blockMeshDict", "dictionary", blockMeshDict(level))
     write(case, "system/controlDict", "dictionary", """application {solver};
 startFrom latestTime;
@@ -194,8 +200,8 @@ writeFormat ascii;
 writePrecision 12;
 timePrecision 10;
 runTimeModifiable true;""".format(
-        solver=solver, end=nIter if steady else endTime,
-        dt=1 if steady else dt, we=writeEvery))
+        solver=solver, end=nIter if steady and not pseudo else endTime,
+        dt=1 if steady and not pseudo else dt, we=writeEvery))
     write(case, "system/fvSchemes", "dictionary", """ddtSchemes {{ default {ddt}; }}
 gradSchemes {{ default Gauss linear; }}
 divSchemes
@@ -209,7 +215,8 @@ laplacianSchemes {{ default Gauss linear corrected; }}
 interpolationSchemes {{ default linear; }}
 snGradSchemes {{ default corrected; }}
 fluxRequired {{ default no; p; }}""".format(
-        ddt="steadyState" if steady else "backward", divTau=divTau))
+        ddt="steadyState" if steady and not pseudo else
+        ("Euler" if steady else "backward"), divTau=divTau))
     write(case, "system/fvSolution", "dictionary", """solvers
 {{
     "p.*" {{ solver GAMG; smoother DIC; tolerance 1e-10; relTol {prel}; }}
@@ -225,8 +232,6 @@ relaxationFactors
 }}""".format(prel=0.01 if steady else 0,
              relax=("fields { p %g; } equations { U %g; }"
                     % (relaxP, relaxU)) if steady else ""))
-    write(case, "system/decomposeParDict", "dictionary",
-          "numberOfSubdomains 6;\nmethod scotch;")
     wallU = "type noSlip;"
     write(case, "0/U", "volVectorField", field(
         "[0 1 -1 0 0 0 0]", "(0 0 0)",
@@ -423,6 +428,9 @@ def run(case, nProcs=1, tol=1e-5, maxWall=3600.0):
     solver = re.search(r"application\s+(\w+);", text).group(1)
     cmd = [solver]
     if nProcs > 1:
+        write(case, "system/decomposeParDict", "dictionary",
+              "numberOfSubdomains %d;\nmethod hierarchical;\n"
+              "coeffs { n (%d 1 1); order xyz; }" % (nProcs, nProcs))
         subprocess.run(["decomposePar", "-force"], cwd=case, check=True,
                        stdout=open(os.path.join(case, "log.decomposePar"),
                                    "w"))
