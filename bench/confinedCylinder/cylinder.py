@@ -470,6 +470,8 @@ def run(case, nProcs=1, tol=1e-5, maxWall=3600.0):
     proc.wait()
     log.close()
     _replace(cdPath, "stopAt writeNow;", "stopAt endTime;", stamp + 1000)
+    if not hist:
+        return float("nan"), "failed", clock.time() - start, hist
     return hist[-1][1], hist[-1][0], clock.time() - start, hist
 
 

@@ -106,9 +106,14 @@ def main():
         print("%s: level %d, Wi %g, %s, %s" % (name, level, Wi, rep, solver),
               flush=True)
         if not os.path.isdir(case):
-            cylinder.writeCase(case, level, Wi, rep, solver,
-                               writeEvery=1000 if solver == "StrandelSteady"
-                               else 250)
+            kw = dict(writeEvery=1000 if solver == "StrandelSteady"
+                      else 250)
+            if rep.startswith("log"):
+                # Smaller pseudo-time step and velocity relaxation: the
+                # explicit relaxation of the log-conformation diverges from
+                # rest with those of the stress
+                kw.update(pseudoDt=0.005, relaxU=0.7)
+            cylinder.writeCase(case, level, Wi, rep, solver, **kw)
         K, t, wall, hist = cylinder.run(case, nProcs)
         results[name] = dict(level=level, Wi=Wi, rep=rep, solver=solver,
                              K=K, t=t, wall=wall, hist=hist)
