@@ -81,7 +81,7 @@ def plot(results, path):
                     and r["rep"] == "solventStress"]
             pts = ([(0.0, newt[0])] if newt else []) + pts
             ax.plot(*zip(*pts), marker=mk, color=col, ls="-" if mk == "o"
-                    else "--", label="StrandelSteady, %s, mesh %d (%d cells)"
+                    else "none", ms=8 if mk == "o" else 6, label="StrandelSteady, %s, mesh %d (%d cells)"
                     % ("stress" if mk == "o" else "log-conformation",
                        level, cells(level)))
     ax.set_xlabel("Wi = lambda U / R")
