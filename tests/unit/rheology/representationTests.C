@@ -398,11 +398,16 @@ TEST(stressRepresentationUncorrected, fieldsAndCoefficients)
     EXPECT_NEAR(gMin(generic.etaPEff().primitiveField()), 0.9, 1e-12);
     EXPECT_FALSE(generic.viscoelasticLaw().hasC());
 
-    tmp<surfaceVectorField> corr =
-        rep->ddtFluxCorrect(surfaceVectorField::null());
+    // Zero, with the dimensions of the face stress flux Sf & tau/rho
+    const surfaceVectorField phiTau
+    (
+        "phiTau",
+        rc.tc.mesh().Sf() & fvc::interpolate(rep->tau()/rep->rhos())
+    );
+    tmp<surfaceVectorField> corr = rep->ddtFluxCorrect(phiTau);
     EXPECT_EQ(corr().name(), "ddtFluxCorrect(tau)");
     EXPECT_EQ(gMax(mag(corr())().primitiveField()), 0);
-    EXPECT_EQ(corr().dimensions(), rep->tau().dimensions()*dimArea);
+    EXPECT_EQ(corr().dimensions(), phiTau.dimensions());
 
     EXPECT_FATAL(rep->C(), "CPtr_ is empty! Cannot access conformation");
     EXPECT_FATAL(rep->correctNIC(true), "Not implemented");

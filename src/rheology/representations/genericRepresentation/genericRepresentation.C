@@ -478,11 +478,12 @@ void Foam::genericRepresentation::correct(const bool& lastIter)
 Foam::tmp<Foam::surfaceVectorField>
 Foam::genericRepresentation::ddtFluxCorrect
 (
-    const surfaceVectorField&
+    const surfaceVectorField& phiTau
 ) const
 {
     const fvMesh& mesh = tau_.mesh();
 
+    // Same dimensions as the face stress flux it corrects (kinematic)
     return tmp<surfaceVectorField>
     (
         new surfaceVectorField
@@ -496,7 +497,7 @@ Foam::genericRepresentation::ddtFluxCorrect
                 IOobject::NO_WRITE
             ),
             mesh,
-            dimensionedVector(tau_.dimensions()*dimArea, Zero)
+            dimensionedVector(phiTau.dimensions(), Zero)
         )
     );
 }

@@ -493,7 +493,8 @@ public:
             //- Not implemented here
             virtual void correct(const bool& lastIter);
 
-            //- Zero face field: no flux correction
+            //- Zero face field with the dimensions of phiTau: no flux
+            //  correction
             virtual tmp<surfaceVectorField> ddtFluxCorrect
             (
                 const surfaceVectorField& phiTau

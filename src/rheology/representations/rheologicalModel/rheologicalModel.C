@@ -24,7 +24,7 @@ Foam::IOobject Foam::rheologicalModel::dictIO(const volVectorField& U)
         "viscoelasticProperties",
         U.time().constant(),
         U.db(),
-        IOobject::MUST_READ,
+        IOobject::MUST_READ_IF_MODIFIED,
         IOobject::NO_WRITE
     );
 }

@@ -7,10 +7,14 @@ Class
 
 Description
     The rheology of a single-phase viscoelastic fluid as a solver sees it.
-    Reads constant/viscoelasticProperties once, selects the stress
-    representation named by stabilization/representation (handing it the
-    rheology sub-dictionary as model dictionary) and forwards every request
-    to it.
+    Reads constant/viscoelasticProperties, selects the stress representation
+    named by stabilization/representation (handing it the rheology
+    sub-dictionary as model dictionary) and forwards every request to it.
+
+    The file is watched (with runTimeModifiable): modified() reports an
+    edit, and read() hands the new dictionaries to the representation.  The
+    owner decides when to re-read; the registry's own re-reading of modified
+    objects passes this one by, so that one edit is read once.
 
     \verbatim
     stabilization
@@ -75,7 +79,7 @@ class rheologicalModel
 
     // Private Member Functions
 
-        //- The dictionary object: constant/viscoelasticProperties, read once
+        //- The dictionary object: constant/viscoelasticProperties, watched
         static IOobject dictIO(const volVectorField& U);
 
         //- Model dictionary for the selection; updates rheology_
@@ -227,6 +231,12 @@ public:
 
         //- Re-read the dictionary and hand it to the representation
         virtual bool read();
+
+        //- Left to the owner (modified() and read()): false
+        virtual bool readIfModified()
+        {
+            return false;
+        }
 };
 
 
