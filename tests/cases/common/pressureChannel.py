@@ -51,7 +51,7 @@ DEFAULTS = dict(
     nIter=1000, writeInterval=None, relaxU=0.7, relaxP=0.3, relaxTau=None,
     dt=0.05, endTime=None, nOuter=3, tolerance=1e-12,
     runTimeModifiable="false", extraControl="", divTau="Gauss linear",
-    ddt=None)
+    ddt=None, pseudoDt=1.0)
 
 
 def viscoelasticProperties(p):
@@ -119,10 +119,10 @@ def writeCase(case, **kw):
     p.update(kw)
     steady = p["solver"] == "StrandelSteady"
     if p["endTime"] is None:
-        p["endTime"] = p["nIter"] if steady else 10.0
+        p["endTime"] = p["nIter"]*p["pseudoDt"] if steady else 10.0
     if p["writeInterval"] is None:
         p["writeInterval"] = p["endTime"]
-    dt = 1 if steady else p["dt"]
+    dt = p["pseudoDt"] if steady else p["dt"]
     os.makedirs(case, exist_ok=True)
 
     ff.writeFile(case, "system/blockMeshDict", "dictionary", """scale 1;
