@@ -37,6 +37,8 @@ RUNS = {
     "L03-2": (2, 0.3, "logConformationUncorrected", "StrandelSteady"),
     "L06-2": (2, 0.6, "logConformationUncorrected", "StrandelSteady"),
     "L06-1": (1, 0.6, "logConformationUncorrected", "StrandelSteady"),
+    "C03-2": (2, 0.3, "logConformationCorrected", "StrandelSteady"),
+    "C06-2": (2, 0.6, "logConformationCorrected", "StrandelSteady"),
     "T03-1": (1, 0.3, "stressRepresentationUncorrected", "Strandel"),
 }
 
