@@ -115,22 +115,7 @@ template<class Layer, class Function>
 Foam::tmp<Foam::fvVectorMatrix>
 Foam::correctedConformation<Layer, Function>::divTau(volVectorField& U)
 {
-    if (this->alphaBSD_ > conformationEquation::bsdThreshold)
-    {
-        this->updateEtaPEff();
-    }
-
-    const bool solvent = this->singlePhase_ && this->law().active();
-    if (solvent)
-    {
-        this->law().solventModel::correct();
-    }
-    return
-        conformationEquation::stressTerm
-        (
-            *this, U, solvent ? &this->etaS() : nullptr
-        )
-      + fvmDivTauCorrection(U);
+    return this->conformationStressTerm(U) + fvmDivTauCorrection(U);
 }
 
 

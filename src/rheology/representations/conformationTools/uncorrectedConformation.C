@@ -90,20 +90,7 @@ template<class Layer, class Function>
 Foam::tmp<Foam::fvVectorMatrix>
 Foam::uncorrectedConformation<Layer, Function>::divTau(volVectorField& U)
 {
-    if (this->alphaBSD_ > conformationEquation::bsdThreshold)
-    {
-        this->updateEtaPEff();
-    }
-
-    const bool solvent = this->singlePhase_ && this->law().active();
-    if (solvent)
-    {
-        this->law().solventModel::correct();
-    }
-    return conformationEquation::stressTerm
-    (
-        *this, U, solvent ? &this->etaS() : nullptr
-    );
+    return this->conformationStressTerm(U);
 }
 
 

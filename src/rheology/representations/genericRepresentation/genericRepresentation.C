@@ -6,6 +6,7 @@
 #include "genericRepresentation.H"
 #include "fvmLaplacian.H"
 #include "fvc.H"
+#include "conformationEquation.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -648,6 +649,26 @@ Foam::tmp<Foam::fvVectorMatrix> Foam::genericRepresentation::emptyMomentumTerm
     tEqn.ref().lower() = 0;
 
     return tEqn;
+}
+
+
+Foam::tmp<Foam::fvVectorMatrix>
+Foam::genericRepresentation::conformationStressTerm(volVectorField& U)
+{
+    if (alphaBSD_ > conformationEquation::bsdThreshold)
+    {
+        updateEtaPEff();
+    }
+
+    const bool solvent = singlePhase_ && law().active();
+    if (solvent)
+    {
+        law().solventModel::correct();
+    }
+    return conformationEquation::stressTerm
+    (
+        *this, U, solvent ? &etaS() : nullptr
+    );
 }
 
 

@@ -145,6 +145,11 @@ protected:
         //- etaPEff_ = alphaBSD_*etaP of the law
         void updateEtaPEff();
 
+        //- Single-phase stress term of the conformation representations,
+        //  without coupling matrix: refreshes the both-sides-diffusion
+        //  viscosity and the solvent viscosity first
+        tmp<fvVectorMatrix> conformationStressTerm(volVectorField& U);
+
 
 private:
 
