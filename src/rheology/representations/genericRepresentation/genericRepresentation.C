@@ -557,7 +557,11 @@ bool Foam::genericRepresentation::read
     representation::read(stabDict, modelDict);
     law().read(modelDict);
 
-    alphaBSD_ = stabDict.get<scalar>("alpha");
+    // One phase of two keeps its construction's zero (no BSD)
+    if (singlePhase_)
+    {
+        alphaBSD_ = stabDict.get<scalar>("alpha");
+    }
     updateEtaPEff();
 
     readDiagonalization(stabDict);

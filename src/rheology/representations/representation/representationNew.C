@@ -38,7 +38,8 @@ static typename Table::mapped_type lookupRepresentation
         stabDict
     )   << "Unknown stabilization method " << methodName << nl << nl
         << "Valid stabilization methods are :" << nl
-        << (tablePtr ? tablePtr->toc() : wordList())
+        << (tablePtr ? tablePtr->toc() : wordList()) << nl
+        << "(entry 'representation' of dictionary " << stabDict.name() << ')'
         << exit(FatalIOError);
 
     return nullptr;
