@@ -124,6 +124,76 @@ bool Foam::reconstructedDistanceFunction::stencilDistance
 }
 
 
+void Foam::reconstructedDistanceFunction::zoneDistances
+(
+    const boolList& zone,
+    const volVectorField& centre,
+    const volVectorField& normal,
+    const velmora::zoneDistribute& distribute,
+    const Map<vector>& remoteCentres,
+    const Map<vector>& remoteNormals
+)
+{
+    const volVectorField& C = mesh_.C();
+    volScalarField& rdf = *this;
+
+    forAll(zone, celli)
+    {
+        if (!zone[celli])
+        {
+            continue;
+        }
+
+        if (mag(normal[celli]) != 0)
+        {
+            rdf[celli] =
+                (C[celli] - centre[celli]) & normal[celli]/mag(normal[celli]);
+        }
+        else
+        {
+            stencilDistance
+            (
+                C[celli],
+                celli,
+                distribute,
+                centre,
+                normal,
+                remoteCentres,
+                remoteNormals,
+                rdf[celli]
+            );
+        }
+    }
+}
+
+
+template<class FaceDistance>
+void Foam::reconstructedDistanceFunction::setCalculatedFaces
+(
+    const FaceDistance& faceDistance
+)
+{
+    volScalarField::Boundary& rdfBf = boundaryFieldRef();
+
+    forAll(rdfBf, patchi)
+    {
+        if (rdfBf[patchi].type() != calculatedFvPatchScalarField::typeName)
+        {
+            continue;
+        }
+
+        const fvPatch& patch = mesh_.boundary()[patchi];
+        const labelUList& faceCells = patch.faceCells();
+        const vectorField& Cf = patch.Cf();
+
+        forAll(faceCells, i)
+        {
+            rdfBf[patchi][i] = faceDistance(Cf[i], faceCells[i]);
+        }
+    }
+}
+
+
 void Foam::reconstructedDistanceFunction::secondRingDistances
 (
     const boolList& zone,
@@ -359,53 +429,31 @@ const Foam::volScalarField& Foam::reconstructedDistanceFunction::constructRDF
         distribute.getDatafromOtherProc(nextToInterface, normal)
     );
 
-    const volVectorField& C = mesh_.C();
-    volScalarField& rdf = *this;
+    zoneDistances
+    (
+        nextToInterface,
+        centre,
+        normal,
+        distribute,
+        remoteCentres,
+        remoteNormals
+    );
 
-    forAll(rdf, celli)
+    volScalarField& rdf = *this;
+    forAll(nextToInterface, celli)
     {
         if (!nextToInterface[celli])
         {
             rdf[celli] = 0;
         }
-        else if (mag(normal[celli]) != 0)
-        {
-            rdf[celli] =
-                (C[celli] - centre[celli]) & normal[celli]/mag(normal[celli]);
-        }
-        else
-        {
-            stencilDistance
-            (
-                C[celli],
-                celli,
-                distribute,
-                centre,
-                normal,
-                remoteCentres,
-                remoteNormals,
-                rdf[celli]
-            );
-        }
     }
 
     // Boundary faces next to a band cell (of the caller's band and of the
     // last marking, whose stencils were exchanged)
-    volScalarField::Boundary& rdfBf = rdf.boundaryFieldRef();
-    forAll(rdfBf, patchi)
-    {
-        if (rdfBf[patchi].type() != calculatedFvPatchScalarField::typeName)
+    setCalculatedFaces
+    (
+        [&](const point& x, const label own)
         {
-            continue;
-        }
-
-        const fvPatch& patch = mesh_.boundary()[patchi];
-        const labelUList& faceCells = patch.faceCells();
-        const vectorField& Cf = patch.Cf();
-
-        forAll(faceCells, i)
-        {
-            const label own = faceCells[i];
             scalar distance = 0;
             if
             (
@@ -416,7 +464,7 @@ const Foam::volScalarField& Foam::reconstructedDistanceFunction::constructRDF
             {
                 stencilDistance
                 (
-                    Cf[i],
+                    x,
                     own,
                     distribute,
                     centre,
@@ -426,9 +474,9 @@ const Foam::volScalarField& Foam::reconstructedDistanceFunction::constructRDF
                     distance
                 );
             }
-            rdfBf[patchi][i] = distance;
+            return distance;
         }
-    }
+    );
 
     rdf.correctBoundaryConditions();
 
@@ -461,36 +509,15 @@ const Foam::volScalarField& Foam::reconstructedDistanceFunction::constructRDF
     const Map<vector> remoteCentres(distribute.getDatafromOtherProc(zone, centre));
     const Map<vector> remoteNormals(distribute.getDatafromOtherProc(zone, normal));
 
-    const volVectorField& C = mesh_.C();
-    volScalarField& rdf = *this;
-
-    forAll(zone, celli)
-    {
-        if (!zone[celli])
-        {
-            continue;
-        }
-
-        if (mag(normal[celli]) != 0)
-        {
-            rdf[celli] =
-                (C[celli] - centre[celli]) & normal[celli]/mag(normal[celli]);
-        }
-        else
-        {
-            stencilDistance
-            (
-                C[celli],
-                celli,
-                distribute,
-                centre,
-                normal,
-                remoteCentres,
-                remoteNormals,
-                rdf[celli]
-            );
-        }
-    }
+    zoneDistances
+    (
+        zone,
+        centre,
+        normal,
+        distribute,
+        remoteCentres,
+        remoteNormals
+    );
 
     if (neiRingLevel == 2)
     {
@@ -571,24 +598,13 @@ Foam::reconstructedDistanceFunction::constructRDFOctree
         rdf[celli] = inBand(celli) ? nearestDistance(C[celli]) : 0;
     }
 
-    volScalarField::Boundary& rdfBf = rdf.boundaryFieldRef();
-    forAll(rdfBf, patchi)
-    {
-        if (rdfBf[patchi].type() != calculatedFvPatchScalarField::typeName)
+    setCalculatedFaces
+    (
+        [&](const point& x, const label own)
         {
-            continue;
+            return inBand(own) ? nearestDistance(x) : 0;
         }
-
-        const fvPatch& patch = mesh_.boundary()[patchi];
-        const labelUList& faceCells = patch.faceCells();
-        const vectorField& Cf = patch.Cf();
-
-        forAll(faceCells, i)
-        {
-            rdfBf[patchi][i] =
-                inBand(faceCells[i]) ? nearestDistance(Cf[i]) : 0;
-        }
-    }
+    );
 
     return *this;
 }

@@ -101,6 +101,23 @@ class reconstructedDistanceFunction
             scalar& distance
         ) const;
 
+        //- Distances of the zone's cells: own plane, else the weighted
+        //  mean over the stencil; unchanged without planes
+        void zoneDistances
+        (
+            const boolList& zone,
+            const volVectorField& centre,
+            const volVectorField& normal,
+            const velmora::zoneDistribute& distribute,
+            const Map<vector>& remoteCentres,
+            const Map<vector>& remoteNormals
+        );
+
+        //- Set every face of the calculated patches to
+        //  faceDistance(face centre, owner cell)
+        template<class FaceDistance>
+        void setCalculatedFaces(const FaceDistance& faceDistance);
+
         //- Distances of the second ring from the planes seen by its
         //  first-ring neighbours (ring form)
         void secondRingDistances

@@ -95,24 +95,10 @@ boolList interfaceCells(const fvMesh& mesh, const label lone)
 
 TEST(markInterfaceRegion, levelsEqualBreadthFirstCountAndAllFormsAgree)
 {
-    struct meshCase
-    {
-        std::string name;
-        label nz;
-        word zType;
-    };
-    const std::vector<meshCase> cases =
-    {
-        {"perturbed 3-D", 5, "patch"},
-        {"2-D", 1, "empty"}
-    };
-
-    for (const meshCase& c : cases)
+    for (const unitTest::boxCase& c : unitTest::boxCases(5))
     {
         unitTest::testCase tc("rings");
-        tc.box(7, 6, c.nz, vector(1, 1, c.nz == 1 ? 0.1 : 0.8), c.zType);
-        fvMesh& mesh = tc.mesh();
-        unitTest::perturbInterior(mesh, 0.25);
+        fvMesh& mesh = unitTest::boxMesh(tc, c, 7, 6);
 
         const boolList F(interfaceCells(mesh, mesh.nCells() - 1));
         ASSERT_GT(std::count(F.begin(), F.end(), true), 4) << c.name;

@@ -153,24 +153,10 @@ TEST(reconstructedDistanceFunction, oneRegisteredObjectPerMeshAndNameChecked)
 
 TEST(reconstructedDistanceFunction, planeDistanceExactInTheBand)
 {
-    struct meshCase
-    {
-        std::string name;
-        label nz;
-        word zType;
-    };
-    const std::vector<meshCase> cases =
-    {
-        {"perturbed 3-D", 6, "patch"},
-        {"2-D", 1, "empty"}
-    };
-
-    for (const meshCase& c : cases)
+    for (const unitTest::boxCase& c : unitTest::boxCases(6))
     {
         unitTest::testCase tc("rdfPlane");
-        tc.box(8, 7, c.nz, vector(1, 1, c.nz == 1 ? 0.1 : 0.9), c.zType);
-        fvMesh& mesh = tc.mesh();
-        unitTest::perturbInterior(mesh, 0.25);
+        fvMesh& mesh = unitTest::boxMesh(tc, c, 8, 7);
 
         const planeInterface plane(mesh);
         reconstructedDistanceFunction& rdf = reconstructedDistanceFunction::New(mesh);

@@ -4,8 +4,9 @@
 
 Description
     Small meshes for the VoF unit tests: a box periodic in x and y (cyclic
-    patches, walls at z = 0 and z = L), and a random displacement of the
-    points that lie on no boundary face (the mesh is moved in memory).
+    patches, walls at z = 0 and z = L), a random displacement of the
+    points that lie on no boundary face (the mesh is moved in memory), and
+    the perturbed 3-D and the 2-D box that table tests run on.
 
 \*---------------------------------------------------------------------------*/
 
@@ -19,6 +20,8 @@ Description
 #include "boolList.H"
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace Foam
 {
@@ -90,6 +93,38 @@ inline void perturbInterior
         }
     }
     mesh.movePoints(newPoints);
+}
+
+//- A mesh of the table cases of several tests
+struct boxCase
+{
+    std::string name;
+    label nz;
+    word zType;
+};
+
+
+//- A perturbed 3-D box of nz layers and a 2-D box (z empty)
+inline std::vector<boxCase> boxCases(const label nz)
+{
+    return {{"perturbed 3-D", nz, "patch"}, {"2-D", 1, "empty"}};
+}
+
+
+//- The mesh of a box case over the unit square, nx by ny cells (layers
+//  0.15 thick in 3-D, interior points moved by up to a quarter cell)
+inline fvMesh& boxMesh
+(
+    testCase& tc,
+    const boxCase& c,
+    const label nx,
+    const label ny
+)
+{
+    tc.box(nx, ny, c.nz, vector(1, 1, c.nz == 1 ? 0.1 : 0.15*c.nz), c.zType);
+    fvMesh& mesh = tc.mesh();
+    perturbInterior(mesh, 0.25);
+    return mesh;
 }
 
 } // End namespace unitTest
