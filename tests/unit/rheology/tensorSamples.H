@@ -16,6 +16,7 @@ Description
 #include "symmTensor.H"
 #include "volFields.H"
 
+#include "foamPrinters.H"
 #include "OStringStream.H"
 
 #include <cfenv>
@@ -27,19 +28,6 @@ Description
 
 namespace Foam
 {
-
-//- Print vectors and tensors in test messages
-template<class Form, class Cmpt, direction Ncmpts>
-std::ostream& operator<<
-(
-    std::ostream& os,
-    const VectorSpace<Form, Cmpt, Ncmpts>& v
-)
-{
-    OStringStream buf;
-    buf << v;
-    return os << buf.str();
-}
 
 namespace unitTest
 {
