@@ -301,6 +301,68 @@ TEST(viscoelasticModel, coefficientFieldsAreStoredAndUpdatedInPlace)
 }
 
 
+TEST(viscoelasticModel, coefficientFieldsKeepTheirValuesOnSymmetryPlanes)
+{
+    // g and h are coefficient triples, not geometric vectors: a symmetry
+    // plane must not reflect them.  In a uniform state (C = I) every law
+    // gives the same triple in every cell and on every patch face.
+    lawCase lc("lawSymmetry", 2, 2, vector(1, 1, 0.1));
+    volTensorField Q
+    (
+        IOobject("Q", lc.tc.runTime().timeName(), lc.mesh()),
+        lc.mesh(),
+        dimensionedTensor("v", dimless, tensor::I)
+    );
+    volSymmTensorField L
+    (
+        IOobject("L", lc.tc.runTime().timeName(), lc.mesh()),
+        lc.mesh(),
+        dimensionedSymmTensor("v", dimless, symmTensor::I)
+    );
+    volScalarField alpha1
+    (
+        IOobject("alpha1", lc.tc.runTime().timeName(), lc.mesh()),
+        lc.mesh(),
+        dimensionedScalar("v", dimless, 0.5)
+    );
+
+    // Every face value of the non-empty patches equals the cell value
+    const auto expectUniform = [](const volVectorField& f, const char* what)
+    {
+        SCOPED_TRACE(what);
+        const vector v = f[0];
+        EXPECT_GT(mag(v.y()), 0);
+        forAll(f.boundaryField(), patchi)
+        {
+            const fvPatchVectorField& pf = f.boundaryField()[patchi];
+            SCOPED_TRACE(pf.patch().name());
+            forAll(pf, facei)
+            {
+                EXPECT_LE(mag(pf[facei] - v), 1e-12*mag(v))
+                    << "face " << facei << ": (" << pf[facei].x() << ' '
+                    << pf[facei].y() << ' ' << pf[facei].z() << ')';
+            }
+        }
+    };
+
+    lc.makeC(symmTensor::I);
+    for (const auto& entry : allLaws())
+    {
+        SCOPED_TRACE(entry.type);
+        autoPtr<viscoelasticModel> law =
+            lc.law(4, lc.rheology(rheologyText(entry.type, entry.coeffs)));
+
+        expectUniform(law->g(Q, L), "g from C");
+        expectUniform(law->h(), "h");
+        expectUniform(law->h(alpha1), "h(alpha1)");
+
+        // Pattern "standard": g from the eigen-decomposition
+        law->clearHasC();
+        expectUniform(law->g(Q, L), "g from the eigen-decomposition");
+    }
+}
+
+
 // * * * * * * * * * * * * * * * * Bad input  * * * * * * * * * * * * * * * //
 
 TEST(viscoelasticModel, missingCoefficientNamesDictionaryAndKey)
