@@ -537,4 +537,32 @@ TEST(conformationRepresentation, constructionErrors)
 }
 
 
+TEST(conformationRepresentation, relaxationTimeMustBePositive)
+{
+    // A relaxation model stands in 1e-15 for a zero (or tinier) relaxation
+    // time; the conformation representations, which relax C at the rate
+    // 1/lambda, refuse it at construction
+    for (const auto& r : conformationRepresentations)
+    {
+        for (const scalar lambda : {0.0, -1e-16, 1e-15})
+        {
+            SCOPED_TRACE(std::string(r.type) + ", lambda " + name(lambda));
+            conformationCase cc("lambdaZero", 1, 1, 1, vector(1, 1, 1));
+            fluid f;
+            f.lambda = lambda;
+            cc.writeCase(stabilizationText(r.type, r.stabilization),
+                "Oldroyd-B", "", f);
+            EXPECT_FATAL
+            (
+                cc.build(),
+                "Non-positive relaxation time",
+                "relaxation model constantLambda",
+                "needs a positive relaxation time",
+                "viscoelasticProperties.rheology.polymerProperties"
+            );
+        }
+    }
+}
+
+
 // ************************************************************************* //

@@ -7,6 +7,7 @@
 #include "fvm.H"
 #include "fvc.H"
 #include "coefficientFields.H"
+#include "propertyModelTools.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -312,11 +313,7 @@ Foam::dimensionedScalar Foam::viscoelasticDataModel::readCoeff
 
     if (required)
     {
-        FatalIOErrorInFunction(dict)
-            << "Invalid value " << value << " of entry '" << key
-            << "' in dictionary " << dict.name() << nl
-            << "    " << key << " must be " << required << "."
-            << exit(FatalIOError);
+        propertyModelTools::refuseValue(coeff, dict, required);
     }
 
     return coeff;

@@ -110,6 +110,9 @@ void Foam::genericRepresentation::logBSD() const
 
 void Foam::genericRepresentation::initConformation(const bool readAlpha)
 {
+    // The conformation relaxes at the rate 1/lambda: no zero stand-in
+    law().requirePositiveLambda();
+
     if (readAlpha)
     {
         alphaBSD_ = stabDict_.get<scalar>("alpha");
