@@ -565,4 +565,28 @@ TEST(conformationRepresentation, relaxationTimeMustBePositive)
 }
 
 
+TEST(conformationRepresentation, fieldFilesWithOtherDimensionsAreRefused)
+{
+    for (const word field : {"tau", "A"})
+    {
+        SCOPED_TRACE(field);
+        conformationCase cc("fieldDims", 1, 1, 1, vector(1, 1, 1));
+        cc.writeCase(stabilizationText("logConformationCorrected", ""),
+            "Oldroyd-B", "", fluid());
+        cc.tc.write
+        (
+            "0"/field,
+            symmTensorFieldText(field, "[0 2 -2 0 0 0 0]", Zero, cc.zType)
+        );
+        EXPECT_FATAL
+        (
+            cc.build(),
+            "Entry 'dimensions' of the field " + field
+          + " is [0 2 -2 0 0 0 0]",
+            "0/" + field
+        );
+    }
+}
+
+
 // ************************************************************************* //

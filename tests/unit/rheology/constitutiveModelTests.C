@@ -447,18 +447,36 @@ TEST(viscoelasticModel, wrongDimensionsAreFatal)
         (
             lc.law(3, dict),
             "provided do not match the expected dimensions",
-            "viscoelasticProperties.rheology." + c[2]
+            "Cannot read entry '" + c[2] + "'",
+            "viscoelasticProperties.rheology"
         );
     }
 
     std::string text = rheologyText("Oldroyd-B", "");
     text.replace(text.find("[1 -3 0 0 0 0 0]"), 16, "[1 -2 0 0 0 0 0]");
+    const dictionary dict(lc.rheology(text));
     EXPECT_FATAL
     (
-        lc.law(3, lc.rheology(text)),
+        lc.law(3, dict),
         "provided do not match the expected dimensions",
-        "viscoelasticProperties.rheology.rho"
+        "Cannot read entry 'rho'",
+        "viscoelasticProperties.rheology"
     );
+
+    // In a run, wrong dimensions end it with exit status 1, not an abort
+    const std::string style = ::testing::FLAGS_gtest_death_test_style;
+    ::testing::FLAGS_gtest_death_test_style = "fast";
+    EXPECT_EXIT
+    (
+        {
+            FatalIOError.dontThrowExceptions();
+            FatalError.dontThrowExceptions();
+            lc.law(3, dict);
+        },
+        ::testing::ExitedWithCode(1),
+        "Cannot read entry 'rho'"
+    );
+    ::testing::FLAGS_gtest_death_test_style = style;
 }
 
 

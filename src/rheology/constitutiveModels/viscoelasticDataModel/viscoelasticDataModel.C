@@ -292,7 +292,12 @@ Foam::dimensionedScalar Foam::viscoelasticDataModel::readCoeff
     const bound lower
 )
 {
-    const dimensionedScalar coeff(key, dims, dict);
+    // The checked reader: other dimensions end the run with the file and
+    // key named, not with OpenFOAM's abort
+    const dimensionedScalar coeff
+    (
+        propertyModelTools::readCoeff(dict, key, dims)
+    );
     const scalar value = coeff.value();
 
     const char* required = nullptr;
