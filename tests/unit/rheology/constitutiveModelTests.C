@@ -265,17 +265,10 @@ TEST(viscoelasticModel, coefficientFieldsAreStoredAndUpdatedInPlace)
     const dictionary dict(lc.rheology(rheologyText("Oldroyd-B", "")));
     autoPtr<viscoelasticModel> law = lc.law(3, dict);
 
-    volTensorField Q
+    const volTensorField Q(lc.uniformField<tensor>("Q", tensor::I));
+    const volSymmTensorField L
     (
-        IOobject("Q", lc.tc.runTime().timeName(), lc.mesh()),
-        lc.mesh(),
-        dimensionedTensor("v", dimless, tensor::I)
-    );
-    volSymmTensorField L
-    (
-        IOobject("L", lc.tc.runTime().timeName(), lc.mesh()),
-        lc.mesh(),
-        dimensionedSymmTensor("v", dimless, symmTensor::I)
+        lc.uniformField<symmTensor>("L", symmTensor::I)
     );
 
     const volVectorField& g1 = law->g(Q, L);
@@ -289,12 +282,7 @@ TEST(viscoelasticModel, coefficientFieldsAreStoredAndUpdatedInPlace)
     EXPECT_EQ(h.dimensions(), lc.tau->dimensions());
     EXPECT_NEAR(mag(h[0] - vector(-4, 4, 0)), 0, 1e-12);
 
-    volScalarField alpha1
-    (
-        IOobject("alpha1", lc.tc.runTime().timeName(), lc.mesh()),
-        lc.mesh(),
-        dimensionedScalar("v", dimless, 0.5)
-    );
+    const volScalarField alpha1(lc.uniformField<scalar>("alpha1", 0.5));
     const volVectorField hw(law->h(alpha1));
     EXPECT_NEAR(mag(hw[0] - vector(-2, 2, 0)), 0, 1e-12);
     EXPECT_NEAR(mag(h[0] - vector(-4, 4, 0)), 0, 1e-12);
@@ -307,24 +295,12 @@ TEST(viscoelasticModel, coefficientFieldsKeepTheirValuesOnSymmetryPlanes)
     // plane must not reflect them.  In a uniform state (C = I) every law
     // gives the same triple in every cell and on every patch face.
     lawCase lc("lawSymmetry", 2, 2, vector(1, 1, 0.1));
-    volTensorField Q
+    const volTensorField Q(lc.uniformField<tensor>("Q", tensor::I));
+    const volSymmTensorField L
     (
-        IOobject("Q", lc.tc.runTime().timeName(), lc.mesh()),
-        lc.mesh(),
-        dimensionedTensor("v", dimless, tensor::I)
+        lc.uniformField<symmTensor>("L", symmTensor::I)
     );
-    volSymmTensorField L
-    (
-        IOobject("L", lc.tc.runTime().timeName(), lc.mesh()),
-        lc.mesh(),
-        dimensionedSymmTensor("v", dimless, symmTensor::I)
-    );
-    volScalarField alpha1
-    (
-        IOobject("alpha1", lc.tc.runTime().timeName(), lc.mesh()),
-        lc.mesh(),
-        dimensionedScalar("v", dimless, 0.5)
-    );
+    const volScalarField alpha1(lc.uniformField<scalar>("alpha1", 0.5));
 
     // Every face value of the non-empty patches equals the cell value
     const auto expectUniform = [](const volVectorField& f, const char* what)
@@ -556,17 +532,10 @@ TEST(viscoelasticModel, conformationNeededButAbsentIsFatal)
 {
     lawCase lc("lawNoC", 2, 2, 1, vector(1, 1, 0.1), "empty");
 
-    volTensorField Q
+    const volTensorField Q(lc.uniformField<tensor>("Q", tensor::I));
+    const volSymmTensorField L
     (
-        IOobject("Q", lc.tc.runTime().timeName(), lc.mesh()),
-        lc.mesh(),
-        dimensionedTensor("v", dimless, tensor::I)
-    );
-    volSymmTensorField L
-    (
-        IOobject("L", lc.tc.runTime().timeName(), lc.mesh()),
-        lc.mesh(),
-        dimensionedSymmTensor("v", dimless, symmTensor(2, 0, 0, 1, 0, 1))
+        lc.uniformField<symmTensor>("L", symmTensor(2, 0, 0, 1, 0, 1))
     );
 
     for (const auto& entry : allLaws())

@@ -283,6 +283,25 @@ public:
         }
     }
 
+    //- A dimensionless uniform field of the given value on the mesh
+    template<class Type>
+    tmp<GeometricField<Type, fvPatchField, volMesh>> uniformField
+    (
+        const word& name,
+        const Type& value
+    )
+    {
+        return tmp<GeometricField<Type, fvPatchField, volMesh>>
+        (
+            new GeometricField<Type, fvPatchField, volMesh>
+            (
+                IOobject(name, tc.runTime().timeName(), mesh()),
+                mesh(),
+                dimensioned<Type>("v", dimless, value)
+            )
+        );
+    }
+
     //- Give the case a conformation field (calculated patches) of value C
     volSymmTensorField& makeC(const symmTensor& C = symmTensor::I)
     {
