@@ -4,8 +4,10 @@
 #
 # Prepare a machine to build and run the toolkit; safe to run again.
 #
-#  - installs OpenFOAM v1912 and the build and test tools from Debian's
-#    archive (needs root or sudo, skipped when all are installed);
+#  - installs OpenFOAM v1912, the build and test tools and the scotch
+#    library's headers (Allwmake builds OpenFOAM's scotch decomposition
+#    against them) from Debian's archive (needs root or sudo, skipped when
+#    all are installed);
 #  - fetches the OpenFOAM source package (headers and wmake are not in the
 #    binary package) into a cache directory outside the repository,
 #    builds the wmake tools and the lnInclude directories.
@@ -29,7 +31,7 @@ fi
 
 cache="${VELMORA_CACHE:-$HOME/.cache/velmora}"
 packages="openfoam dpkg-dev flex ccache cmake libgtest-dev g++ make
-    openmpi-bin python3 python3-numpy python3-matplotlib time"
+    libscotch-dev openmpi-bin python3 python3-numpy python3-matplotlib time"
 
 asRoot()
 {

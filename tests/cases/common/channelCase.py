@@ -9,6 +9,12 @@ mass G along x (vectorSemiImplicitSource in system/fvOptions).  The case is
 written either for Strandel (constant/viscoelasticProperties, 0/tau) or for
 OpenFOAM's pimpleFoam with the laminar Maxwell model (nu = solvent, nuM =
 polymer, kinematic).  A probe samples U in the cell nearest the centreline.
+
+With transpose=True the same channel is turned a quarter turn about z
+(x, y, z -> y, x, -z): flow along y, centreline symmetryPlane at x = 0,
+wall at x = 1.  Cells and faces keep their numbering, so the results
+are those of the upright channel with x and y exchanged
+(transposeValues maps them back).
 """
 
 import os
@@ -105,7 +111,7 @@ DEFAULTS = dict(
     ddt="backward", representation="stressRepresentationUncorrected",
     law="Oldroyd-B", alpha=1.0, stabilization=None, lawCoeffs=None,
     tolerance=1e-12, probeX=0.05, probeY=None, maxwell=True,
-    convection="Gauss linear")
+    convection="Gauss linear", transpose=False)
 
 
 def writeCase(case, **kw):
@@ -123,12 +129,19 @@ def writeCase(case, **kw):
         p["probeY"] = 0.5/p["ny"]
     os.makedirs(case, exist_ok=True)
 
+    points = [(0, 0, 0), (0.1, 0, 0), (0.1, 1, 0), (0, 1, 0),
+              (0, 0, 0.1), (0.1, 0, 0.1), (0.1, 1, 0.1), (0, 1, 0.1)]
+    if p["transpose"]:
+        points = [(y, x, 0.1 - z) for x, y, z in points]
+    p["vertices"] = " ".join("({:g} {:g} {:g})".format(*v) for v in points)
+    p["force"] = "0 {} 0".format(p["G"]) if p["transpose"] \
+        else "{} 0 0".format(p["G"])
+    p["probe"] = "{probeY} {probeX} 0.05" if p["transpose"] \
+        else "{probeX} {probeY} 0.05"
+    p["probe"] = p["probe"].format(**p)
+
     writeFile(case, "system/blockMeshDict", """scale 1;
-vertices
-(
-    (0 0 0) (0.1 0 0) (0.1 1 0) (0 1 0)
-    (0 0 0.1) (0.1 0 0.1) (0.1 1 0.1) (0 1 0.1)
-);
+vertices ({vertices});
 blocks (hex (0 1 2 3 4 5 6 7) ({nx} {ny} 1) simpleGrading (1 1 1));
 boundary
 (
@@ -162,7 +175,7 @@ functions
         writeControl    timeStep;
         writeInterval   1;
         fields          (U);
-        probeLocations  (({probeX} {probeY} 0.05));
+        probeLocations  (({probe}));
     }}
 }}
 """.format(**p))
@@ -219,7 +232,7 @@ PIMPLE
     volumeMode      specific;
     injectionRateSuSp
     {{
-        U           (({G} 0 0) 0);
+        U           (({force}) 0);
     }}
 }}
 """.format(**p))
@@ -293,6 +306,19 @@ def probeHistory(case, field="U"):
             t.append(float(m.group(1)))
             u.append(float(m.group(2)))
     return np.array(t), np.array(u)
+
+
+def transposeValues(values):
+    """Field values (n x 1, 3 or 6 components) of the transposed channel
+    in the axes of the upright one, and the other way round"""
+    values = np.asarray(values)
+    n = values.shape[1]
+    if n == 3:
+        return values[:, [1, 0, 2]]*[1, 1, -1]
+    if n == 6:
+        # xx xy xz yy yz zz
+        return values[:, [3, 1, 4, 0, 2, 5]]*[1, 1, -1, 1, -1, 1]
+    return values
 
 
 def _values(text):

@@ -140,21 +140,28 @@ void Foam::unitTest::testCase::writeDict
 }
 
 
-void Foam::unitTest::testCase::box
+namespace
+{
+
+// blockMeshDict body of one block of n cells over [x0, x0 + L] with the
+// given boundary entries (faces of the hex (0 1 2 3 4 5 6 7): x = x0 is
+// (0 4 7 3), x = x0 + L (1 2 6 5), y = y0 (0 1 5 4), y = y0 + L (3 7 6 2),
+// z (0 3 2 1) (4 5 6 7))
+std::string boxBody
 (
-    const label nx,
-    const label ny,
-    const label nz,
-    const vector& L,
-    const word& zType,
-    const vector& x0
+    const Foam::label nx,
+    const Foam::label ny,
+    const Foam::label nz,
+    const Foam::vector& L,
+    const Foam::vector& x0,
+    const std::string& boundary
 )
 {
     std::ostringstream os;
     os.precision(17);
-    const scalar xs[2] = {x0.x(), x0.x() + L.x()};
-    const scalar ys[2] = {x0.y(), x0.y() + L.y()};
-    const scalar zs[2] = {x0.z(), x0.z() + L.z()};
+    const Foam::scalar xs[2] = {x0.x(), x0.x() + L.x()};
+    const Foam::scalar ys[2] = {x0.y(), x0.y() + L.y()};
+    const Foam::scalar zs[2] = {x0.z(), x0.z() + L.z()};
     const int corner[8][3] =
     {
         {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
@@ -169,13 +176,55 @@ void Foam::unitTest::testCase::box
     }
     os  << ");\nblocks\n(\n    hex (0 1 2 3 4 5 6 7) (" << nx << ' ' << ny
         << ' ' << nz << ") simpleGrading (1 1 1)\n);\nedges ();\n"
-        << "boundary\n(\n"
-        << "    walls { type wall; faces ((0 4 7 3) (1 2 6 5) (0 1 5 4)"
-        << " (3 7 6 2)); }\n"
-        << "    frontAndBack { type " << zType
-        << "; faces ((0 3 2 1) (4 5 6 7)); }\n);\n";
+        << "boundary\n(\n" << boundary << ");\n";
+    return os.str();
+}
 
-    blockMesh(os.str());
+} // End anonymous namespace
+
+
+void Foam::unitTest::testCase::box
+(
+    const label nx,
+    const label ny,
+    const label nz,
+    const vector& L,
+    const word& zType,
+    const vector& x0
+)
+{
+    blockMesh
+    (
+        boxBody
+        (
+            nx, ny, nz, L, x0,
+            "    walls { type wall; faces ((0 4 7 3) (1 2 6 5) (0 1 5 4)"
+            " (3 7 6 2)); }\n"
+            "    frontAndBack { type " + zType
+          + "; faces ((0 3 2 1) (4 5 6 7)); }\n"
+        )
+    );
+}
+
+
+void Foam::unitTest::testCase::symmetryBox
+(
+    const label nx,
+    const label ny,
+    const vector& L
+)
+{
+    blockMesh
+    (
+        boxBody
+        (
+            nx, ny, 1, L, Zero,
+            "    xSymmetry { type symmetryPlane; faces ((0 4 7 3)); }\n"
+            "    ySymmetry { type symmetryPlane; faces ((0 1 5 4)); }\n"
+            "    walls { type wall; faces ((1 2 6 5) (3 7 6 2)); }\n"
+            "    frontAndBack { type empty; faces ((0 3 2 1) (4 5 6 7)); }\n"
+        )
+    );
 }
 
 

@@ -115,6 +115,11 @@ public:
             const vector& x0 = Zero
         );
 
+        //- 2-D blockMesh of nx x ny cells over [0, L] whose faces x = 0
+        //  and y = 0 are the symmetryPlane patches "xSymmetry" and
+        //  "ySymmetry"; the other two sides "walls", z faces empty
+        void symmetryBox(const label nx, const label ny, const vector& L);
+
         //- Write system/blockMeshDict with the given body and run blockMesh
         void blockMesh(const std::string& body);
 

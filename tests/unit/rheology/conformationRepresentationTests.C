@@ -537,4 +537,56 @@ TEST(conformationRepresentation, constructionErrors)
 }
 
 
+TEST(conformationRepresentation, relaxationTimeMustBePositive)
+{
+    // A relaxation model stands in 1e-15 for a zero (or tinier) relaxation
+    // time; the conformation representations, which relax C at the rate
+    // 1/lambda, refuse it at construction
+    for (const auto& r : conformationRepresentations)
+    {
+        for (const scalar lambda : {0.0, -1e-16, 1e-15})
+        {
+            SCOPED_TRACE(std::string(r.type) + ", lambda " + name(lambda));
+            conformationCase cc("lambdaZero", 1, 1, 1, vector(1, 1, 1));
+            fluid f;
+            f.lambda = lambda;
+            cc.writeCase(stabilizationText(r.type, r.stabilization),
+                "Oldroyd-B", "", f);
+            EXPECT_FATAL
+            (
+                cc.build(),
+                "Non-positive relaxation time",
+                "relaxation model constantLambda",
+                "needs a positive relaxation time",
+                "viscoelasticProperties.rheology.polymerProperties"
+            );
+        }
+    }
+}
+
+
+TEST(conformationRepresentation, fieldFilesWithOtherDimensionsAreRefused)
+{
+    for (const word field : {"tau", "A"})
+    {
+        SCOPED_TRACE(field);
+        conformationCase cc("fieldDims", 1, 1, 1, vector(1, 1, 1));
+        cc.writeCase(stabilizationText("logConformationCorrected", ""),
+            "Oldroyd-B", "", fluid());
+        cc.tc.write
+        (
+            "0"/field,
+            symmTensorFieldText(field, "[0 2 -2 0 0 0 0]", Zero, cc.zType)
+        );
+        EXPECT_FATAL
+        (
+            cc.build(),
+            "Entry 'dimensions' of the field " + field
+          + " is [0 2 -2 0 0 0 0]",
+            "0/" + field
+        );
+    }
+}
+
+
 // ************************************************************************* //

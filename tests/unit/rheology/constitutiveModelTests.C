@@ -265,17 +265,10 @@ TEST(viscoelasticModel, coefficientFieldsAreStoredAndUpdatedInPlace)
     const dictionary dict(lc.rheology(rheologyText("Oldroyd-B", "")));
     autoPtr<viscoelasticModel> law = lc.law(3, dict);
 
-    volTensorField Q
+    const volTensorField Q(lc.uniformField<tensor>("Q", tensor::I));
+    const volSymmTensorField L
     (
-        IOobject("Q", lc.tc.runTime().timeName(), lc.mesh()),
-        lc.mesh(),
-        dimensionedTensor("v", dimless, tensor::I)
-    );
-    volSymmTensorField L
-    (
-        IOobject("L", lc.tc.runTime().timeName(), lc.mesh()),
-        lc.mesh(),
-        dimensionedSymmTensor("v", dimless, symmTensor::I)
+        lc.uniformField<symmTensor>("L", symmTensor::I)
     );
 
     const volVectorField& g1 = law->g(Q, L);
@@ -289,15 +282,60 @@ TEST(viscoelasticModel, coefficientFieldsAreStoredAndUpdatedInPlace)
     EXPECT_EQ(h.dimensions(), lc.tau->dimensions());
     EXPECT_NEAR(mag(h[0] - vector(-4, 4, 0)), 0, 1e-12);
 
-    volScalarField alpha1
-    (
-        IOobject("alpha1", lc.tc.runTime().timeName(), lc.mesh()),
-        lc.mesh(),
-        dimensionedScalar("v", dimless, 0.5)
-    );
+    const volScalarField alpha1(lc.uniformField<scalar>("alpha1", 0.5));
     const volVectorField hw(law->h(alpha1));
     EXPECT_NEAR(mag(hw[0] - vector(-2, 2, 0)), 0, 1e-12);
     EXPECT_NEAR(mag(h[0] - vector(-4, 4, 0)), 0, 1e-12);
+}
+
+
+TEST(viscoelasticModel, coefficientFieldsKeepTheirValuesOnSymmetryPlanes)
+{
+    // g and h are coefficient triples, not geometric vectors: a symmetry
+    // plane must not reflect them.  In a uniform state (C = I) every law
+    // gives the same triple in every cell and on every patch face.
+    lawCase lc("lawSymmetry", 2, 2, vector(1, 1, 0.1));
+    const volTensorField Q(lc.uniformField<tensor>("Q", tensor::I));
+    const volSymmTensorField L
+    (
+        lc.uniformField<symmTensor>("L", symmTensor::I)
+    );
+    const volScalarField alpha1(lc.uniformField<scalar>("alpha1", 0.5));
+
+    // Every face value of the non-empty patches equals the cell value
+    const auto expectUniform = [](const volVectorField& f, const char* what)
+    {
+        SCOPED_TRACE(what);
+        const vector v = f[0];
+        EXPECT_GT(mag(v.y()), 0);
+        forAll(f.boundaryField(), patchi)
+        {
+            const fvPatchVectorField& pf = f.boundaryField()[patchi];
+            SCOPED_TRACE(pf.patch().name());
+            forAll(pf, facei)
+            {
+                EXPECT_LE(mag(pf[facei] - v), 1e-12*mag(v))
+                    << "face " << facei << ": (" << pf[facei].x() << ' '
+                    << pf[facei].y() << ' ' << pf[facei].z() << ')';
+            }
+        }
+    };
+
+    lc.makeC(symmTensor::I);
+    for (const auto& entry : allLaws())
+    {
+        SCOPED_TRACE(entry.type);
+        autoPtr<viscoelasticModel> law =
+            lc.law(4, lc.rheology(rheologyText(entry.type, entry.coeffs)));
+
+        expectUniform(law->g(Q, L), "g from C");
+        expectUniform(law->h(), "h");
+        expectUniform(law->h(alpha1), "h(alpha1)");
+
+        // Pattern "standard": g from the eigen-decomposition
+        law->clearHasC();
+        expectUniform(law->g(Q, L), "g from the eigen-decomposition");
+    }
 }
 
 
@@ -385,18 +423,36 @@ TEST(viscoelasticModel, wrongDimensionsAreFatal)
         (
             lc.law(3, dict),
             "provided do not match the expected dimensions",
-            "viscoelasticProperties.rheology." + c[2]
+            "Cannot read entry '" + c[2] + "'",
+            "viscoelasticProperties.rheology"
         );
     }
 
     std::string text = rheologyText("Oldroyd-B", "");
     text.replace(text.find("[1 -3 0 0 0 0 0]"), 16, "[1 -2 0 0 0 0 0]");
+    const dictionary dict(lc.rheology(text));
     EXPECT_FATAL
     (
-        lc.law(3, lc.rheology(text)),
+        lc.law(3, dict),
         "provided do not match the expected dimensions",
-        "viscoelasticProperties.rheology.rho"
+        "Cannot read entry 'rho'",
+        "viscoelasticProperties.rheology"
     );
+
+    // In a run, wrong dimensions end it with exit status 1, not an abort
+    const std::string style = ::testing::FLAGS_gtest_death_test_style;
+    ::testing::FLAGS_gtest_death_test_style = "fast";
+    EXPECT_EXIT
+    (
+        {
+            FatalIOError.dontThrowExceptions();
+            FatalError.dontThrowExceptions();
+            lc.law(3, dict);
+        },
+        ::testing::ExitedWithCode(1),
+        "Cannot read entry 'rho'"
+    );
+    ::testing::FLAGS_gtest_death_test_style = style;
 }
 
 
@@ -476,17 +532,10 @@ TEST(viscoelasticModel, conformationNeededButAbsentIsFatal)
 {
     lawCase lc("lawNoC", 2, 2, 1, vector(1, 1, 0.1), "empty");
 
-    volTensorField Q
+    const volTensorField Q(lc.uniformField<tensor>("Q", tensor::I));
+    const volSymmTensorField L
     (
-        IOobject("Q", lc.tc.runTime().timeName(), lc.mesh()),
-        lc.mesh(),
-        dimensionedTensor("v", dimless, tensor::I)
-    );
-    volSymmTensorField L
-    (
-        IOobject("L", lc.tc.runTime().timeName(), lc.mesh()),
-        lc.mesh(),
-        dimensionedSymmTensor("v", dimless, symmTensor(2, 0, 0, 1, 0, 1))
+        lc.uniformField<symmTensor>("L", symmTensor(2, 0, 0, 1, 0, 1))
     );
 
     for (const auto& entry : allLaws())

@@ -400,6 +400,30 @@ TEST(symmDiagQL, decomposesCellsAndEveryBoundaryFace)
 }
 
 
+TEST(symmDiagQL, heldFieldsKeepTheirValuesOnSymmetryPlanes)
+{
+    // Eigenvalues on a diagonal and eigenvector matrices are not geometric
+    // tensors: evaluating their boundary conditions beside symmetry planes
+    // must leave the decomposition of the boundary values as it is
+    unitTest::testCase tc("diagSymmetry");
+    tc.symmetryBox(2, 2, vector(1, 1, 0.1));
+    unitTest::tensorSamples samples;
+    tmp<volSymmTensorField> tA
+    (
+        unitTest::newVolField<symmTensor>(tc.mesh(), "A", dimless)
+    );
+    unitTest::fillField(tA.ref(), [&]{ return samples.symmetric(); });
+    autoPtr<diagonalize> method(diagCase::select());
+
+    volTensorField Q(method->eigenVectorsT(tA(), true));
+    volSymmTensorField lambdas(method->eigenValuesST(tA(), false));
+    Q.correctBoundaryConditions();
+    lambdas.correctBoundaryConditions();
+
+    diagCase::expectDecomposes(tA(), Q, lambdas);
+}
+
+
 TEST(symmDiagQL, identityGivesExactlyUnitEigenpairs)
 {
     diagCase dc;

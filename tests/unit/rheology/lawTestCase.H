@@ -182,6 +182,26 @@ public:
             tc.writeDict("system/fvSchemes", fvSchemes);
         }
         tc.box(nx, ny, nz, L, zType);
+        makeFields(UPatchType, tauPatchType);
+    }
+
+    //- Mesh of testCase::symmetryBox: symmetry planes normal to x and y
+    lawCase(const word& name, const label nx, const label ny, const vector& L)
+    :
+        tc(name)
+    {
+        tc.symmetryBox(nx, ny, L);
+        makeFields("calculated", "calculated");
+    }
+
+    ~lawCase()
+    {
+        delete CPtr;
+    }
+
+    //- U, phi, tau and the outside solvent viscosity on the mesh
+    void makeFields(const word& UPatchType, const word& tauPatchType)
+    {
         fvMesh& mesh = tc.mesh();
 
         U.reset
@@ -214,11 +234,6 @@ public:
                 dimensionedScalar("v", dimPressure*dimTime, 0.25)
             )
         );
-    }
-
-    ~lawCase()
-    {
-        delete CPtr;
     }
 
     fvMesh& mesh()
@@ -266,6 +281,25 @@ public:
                     "", dict, *U, *phi, *tau, CPtr, *etaSExt, rhoExt
                 );
         }
+    }
+
+    //- A dimensionless uniform field of the given value on the mesh
+    template<class Type>
+    tmp<GeometricField<Type, fvPatchField, volMesh>> uniformField
+    (
+        const word& name,
+        const Type& value
+    )
+    {
+        return tmp<GeometricField<Type, fvPatchField, volMesh>>
+        (
+            new GeometricField<Type, fvPatchField, volMesh>
+            (
+                IOobject(name, tc.runTime().timeName(), mesh()),
+                mesh(),
+                dimensioned<Type>("v", dimless, value)
+            )
+        );
     }
 
     //- Give the case a conformation field (calculated patches) of value C

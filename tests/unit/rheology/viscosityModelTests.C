@@ -15,7 +15,9 @@ Description
 #include "propertyModelCase.H"
 #include "ViscosityModel.H"
 
+#include <functional>
 #include <map>
+#include <vector>
 
 using namespace Foam;
 using namespace Foam::unitTest;
@@ -154,6 +156,74 @@ TEST(ViscosityModel, unknownTypeListsSortedNames)
         ),
         "viscosityModel", "solventViscosity"
     );
+}
+
+
+// * * * * * * * * * * * * * * Negative values  * * * * * * * * * * * * * * //
+
+TEST(ViscosityModels, negativeViscosityIsAnInputErrorOnReadAndReRead)
+{
+    flowCase fc("etaNegative");
+    fc.setShear(1);
+
+    // (type, valid coefficients, the same with a negative viscosity, key)
+    const std::vector<std::vector<std::string>> cases
+    {
+        {"constantEta", "eta -0.01;", "eta"},
+        {"WhiteMetznerCross", "k 1; n 0.5; eta0 -3;", "eta0"},
+        {"WhiteMetznerCarreauYasuda", "k 1; n 0; a 2; eta0 -4;", "eta0"},
+        {
+            "CarreauYasudaRelaxed",
+            "k 1; n 0; a 2; eta0 -10; etaInf 1; etaMax 100; relaxEta 0.5;",
+            "eta0"
+        },
+        {
+            "CarreauYasudaRelaxed",
+            "k 1; n 0; a 2; eta0 10; etaInf -1; etaMax 100; relaxEta 0.5;",
+            "etaInf"
+        },
+        {
+            "CarreauYasudaRelaxed",
+            "k 1; n 0; a 2; eta0 10; etaInf 1; etaMax -100; relaxEta 0.5;",
+            "etaMax"
+        }
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c[1]);
+        const std::vector<std::string> texts
+        {
+            "Invalid value", "of entry '" + c[2] + "'",
+            c[2] + " must be non-negative", "solventViscosity." + c[0] + "Coeffs"
+        };
+        const auto expectRefused = [&](const std::function<void()>& f)
+        {
+            EXPECT_FATAL(f(), texts[0], texts[1], texts[2], texts[3]);
+        };
+
+        expectRefused
+        (
+            [&]()
+            {
+                ViscosityModel::New
+                (
+                    c[0], viscosityProperties(c[0], c[1]),
+                    *fc.U, *fc.phi, "etaS"
+                );
+            }
+        );
+
+        autoPtr<ViscosityModel> model = ViscosityModel::New
+        (
+            c[0], viscosityProperties(c[0], validCoeffs.at(c[0])),
+            *fc.U, *fc.phi, "etaS"
+        );
+        expectRefused
+        (
+            [&]() { model->read(viscosityProperties(c[0], c[1])); }
+        );
+    }
 }
 
 

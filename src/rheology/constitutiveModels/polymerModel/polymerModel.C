@@ -4,6 +4,7 @@
 \*---------------------------------------------------------------------------*/
 
 #include "polymerModel.H"
+#include "propertyModelTools.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -21,7 +22,8 @@ Foam::polymerModel::polymerModel(const dictionary& dict)
     name_(typeName),
     U_(NullObjectRef<volVectorField>()),
     phi_(NullObjectRef<surfaceScalarField>()),
-    tau_(NullObjectRef<volSymmTensorField>())
+    tau_(NullObjectRef<volSymmTensorField>()),
+    selectedLambdaMin_(VGREAT)
 {}
 
 
@@ -59,7 +61,8 @@ Foam::polymerModel::polymerModel
             phi,
             "lambda" + name
         )
-    )
+    ),
+    selectedLambdaMin_(VGREAT)
 {
     correct();
 }
@@ -78,7 +81,8 @@ Foam::polymerModel::polymerModel
     name_(name),
     U_(U),
     phi_(phi),
-    tau_(tau)
+    tau_(tau),
+    selectedLambdaMin_(VGREAT)
 {
     correct();
 }
@@ -114,6 +118,7 @@ void Foam::polymerModel::readUpdate()
     clearModels();
 
     Info<< nl << "Updating polymer model " << name_ << endl;
+    selectedLambdaMin_ = VGREAT;
 
     etaPModel_ = ViscosityModel::New
     (
@@ -163,6 +168,21 @@ void Foam::polymerModel::clearAll()
 {
     clearModels();
     clearData();
+}
+
+
+void Foam::polymerModel::refuseLambda
+(
+    const scalar value,
+    const char* why
+) const
+{
+    FatalIOErrorInFunction(dict_)
+        << "Non-positive relaxation time " << value
+        << " in the field " << lambdaModel_->lambda(false).name()
+        << " of relaxation model " << lambdaModel_->name()
+        << " (entry relaxationModel of " << dict_.name() << ")." << nl
+        << why << exit(FatalIOError);
 }
 
 
@@ -282,18 +302,17 @@ void Foam::polymerModel::correctRelaxation()
 
 void Foam::polymerModel::calcRLambda() const
 {
+    if (selectedLambdaMin_ == VGREAT)
+    {
+        selectedLambdaMin_ = min(lambdaModel_->lambda(false)).value();
+    }
+
     const volScalarField& lambdaStab = lambdaModel_->lambda(true);
 
     const scalar minLambda = min(lambdaStab).value();
     if (minLambda <= 0)
     {
-        FatalIOErrorInFunction(dict_)
-            << "Non-positive relaxation time " << minLambda
-            << " in the field " << lambdaStab.name() << " of relaxation model "
-            << lambdaModel_->name() << " (entry relaxationModel of "
-            << dict_.name() << ")." << nl
-            << "The relaxation time must be positive."
-            << exit(FatalIOError);
+        refuseLambda(minLambda, "The relaxation time must be positive.");
     }
 
     store
@@ -301,6 +320,23 @@ void Foam::polymerModel::calcRLambda() const
         rLambdaPtr_,
         dimensionedScalar("1", dimless, 1.0)/lambdaStab
     );
+}
+
+
+void Foam::polymerModel::requirePositiveLambda() const
+{
+    if (selectedLambdaMin_ <= propertyModelTools::tiny)
+    {
+        refuseLambda
+        (
+            selectedLambdaMin_,
+            "A conformation representation (log or root of the conformation"
+            " tensor) needs a positive relaxation time: it relaxes the"
+            " conformation at the rate 1/lambda.\n"
+            "Values up to 1e-15 stand for zero, which only the stress"
+            " representations take."
+        );
+    }
 }
 
 

@@ -93,6 +93,11 @@ private:
         //- lambda/etaP
         mutable autoPtr<mType> lambdaByEtaPPtr_;
 
+        //- Smallest relaxation time of the relaxation-time model as
+        //  selected, before any stabilisation; VGREAT until the first
+        //  derived data after a selection
+        mutable scalar selectedLambdaMin_;
+
 
     // Private Member Functions
 
@@ -110,6 +115,10 @@ private:
 
         //- Delete models and derived fields
         void clearAll();
+
+        //- Fatal input error on the relaxation time value, naming the
+        //  field, the model and its dictionary; why says what is required
+        void refuseLambda(const scalar value, const char* why) const;
 
         //- No copy construct
         polymerModel(const polymerModel&) = delete;
@@ -196,6 +205,12 @@ public:
 
             //- Recompute 1/lambda; fatal for a non-positive relaxation time
             void calcRLambda() const;
+
+            //- Fatal input error unless the relaxation time as selected is
+            //  positive: greater than 1e-15, the value a relaxation-time
+            //  model puts in place of zero.  For the representations that
+            //  relax the conformation tensor at the rate 1/lambda.
+            void requirePositiveLambda() const;
 
             //- Recompute etaP/lambda
             void calcEtaPByLambda() const;

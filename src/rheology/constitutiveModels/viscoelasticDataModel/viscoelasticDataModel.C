@@ -6,7 +6,8 @@
 #include "viscoelasticDataModel.H"
 #include "fvm.H"
 #include "fvc.H"
-#include "calculatedFvPatchFields.H"
+#include "coefficientFields.H"
+#include "propertyModelTools.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -136,7 +137,8 @@ Foam::viscoelasticDataModel::newCoeffField
 ) const
 {
     // Not registered: "g" would clash with the gravity of two-phase cases,
-    // and nothing looks these fields up by name
+    // and nothing looks these fields up by name.  The triples are not
+    // geometric vectors: no symmetry or wedge patch may reflect them
     return autoPtr<volVectorField>
     (
         new volVectorField
@@ -152,7 +154,8 @@ Foam::viscoelasticDataModel::newCoeffField
             ),
             U_.mesh(),
             dimensionedVector(dims, Zero),
-            calculatedFvPatchField<vector>::typeName
+            coefficientFields::patchFieldTypes(U_.mesh()),
+            coefficientFields::actualPatchTypes(U_.mesh())
         )
     );
 }
@@ -228,8 +231,19 @@ Foam::volVectorField Foam::viscoelasticDataModel::OldroydBh
     const volScalarField& alpha1
 ) const
 {
-    const dimensionedVector Oldroyd("h", dimless, vector(-1, 1, 0));
-    return volVectorField((alpha1*etaPByLambda())*Oldroyd);
+    const volScalarField& G = etaPByLambda();
+    autoPtr<volVectorField> hPtr
+    (
+        newCoeffField("h", alpha1.dimensions()*G.dimensions())
+    );
+    setValues
+    (
+        hPtr(),
+        [](const scalar a, const scalar G) { return vector(-a*G, a*G, 0); },
+        alpha1,
+        G
+    );
+    return hPtr();
 }
 
 
@@ -278,7 +292,12 @@ Foam::dimensionedScalar Foam::viscoelasticDataModel::readCoeff
     const bound lower
 )
 {
-    const dimensionedScalar coeff(key, dims, dict);
+    // The checked reader: other dimensions end the run with the file and
+    // key named, not with OpenFOAM's abort
+    const dimensionedScalar coeff
+    (
+        propertyModelTools::readCoeff(dict, key, dims)
+    );
     const scalar value = coeff.value();
 
     const char* required = nullptr;
@@ -299,11 +318,7 @@ Foam::dimensionedScalar Foam::viscoelasticDataModel::readCoeff
 
     if (required)
     {
-        FatalIOErrorInFunction(dict)
-            << "Invalid value " << value << " of entry '" << key
-            << "' in dictionary " << dict.name() << nl
-            << "    " << key << " must be " << required << "."
-            << exit(FatalIOError);
+        propertyModelTools::refuseValue(coeff, dict, required);
     }
 
     return coeff;

@@ -5,6 +5,7 @@
 
 #include "symmDiagQL.H"
 #include "eigenSolver.H"
+#include "coefficientFields.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -29,7 +30,8 @@ void Foam::symmDiagQL::makeHeld
 )
 {
     // A held field is reused as it is; one of another mesh (sizes may
-    // differ) is replaced
+    // differ) is replaced.  Eigenvalues on a diagonal and eigenvector
+    // matrices are no geometric tensors: no symmetry patch may reflect them
     if (ptr.valid() && &ptr->mesh() == &A.mesh())
     {
         return;
@@ -49,7 +51,8 @@ void Foam::symmDiagQL::makeHeld
             ),
             A.mesh(),
             dimensioned<Type>(dimless, Zero),
-            calculatedFvPatchField<Type>::typeName
+            coefficientFields::patchFieldTypes(A.mesh()),
+            coefficientFields::actualPatchTypes(A.mesh())
         )
     );
 }

@@ -173,6 +173,34 @@ void Foam::propertyModelTools::requireNonZero
 }
 
 
+void Foam::propertyModelTools::refuseValue
+(
+    const dimensionedScalar& coeff,
+    const dictionary& dict,
+    const char* required
+)
+{
+    FatalIOErrorIn("Foam::propertyModelTools::refuseValue", dict)
+        << "Invalid value " << coeff.value() << " of entry '" << coeff.name()
+        << "' in dictionary " << dict.name() << nl
+        << "    " << coeff.name() << " must be " << required << "."
+        << exit(FatalIOError);
+}
+
+
+void Foam::propertyModelTools::requireNonNegative
+(
+    const dimensionedScalar& coeff,
+    const dictionary& dict
+)
+{
+    if (!(coeff.value() >= 0))
+    {
+        refuseValue(coeff, dict, "non-negative");
+    }
+}
+
+
 Foam::tmp<Foam::volScalarField> Foam::propertyModelTools::strainRate
 (
     const volVectorField& U,

@@ -112,6 +112,18 @@ void requireNonZero
     const char* origin
 );
 
+//- Fatal input error naming dict and the key (the name) of coeff, whose
+//  value is not what required says ("positive", "non-negative", ...)
+void refuseValue
+(
+    const dimensionedScalar& coeff,
+    const dictionary& dict,
+    const char* required
+);
+
+//- refuseValue unless coeff is zero or positive
+void requireNonNegative(const dimensionedScalar& coeff, const dictionary& dict);
+
 //- sqrt(2)*|symm(grad(U))|, in 1/s, with boundary values; fatal error
 //  from origin when U is the null object
 tmp<volScalarField> strainRate(const volVectorField& U, const char* origin);

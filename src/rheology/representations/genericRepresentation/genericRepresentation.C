@@ -110,6 +110,9 @@ void Foam::genericRepresentation::logBSD() const
 
 void Foam::genericRepresentation::initConformation(const bool readAlpha)
 {
+    // The conformation relaxes at the rate 1/lambda: no zero stand-in
+    law().requirePositiveLambda();
+
     if (readAlpha)
     {
         alphaBSD_ = stabDict_.get<scalar>("alpha");
@@ -160,25 +163,32 @@ bool Foam::genericRepresentation::checkPatterns()
 
 bool Foam::genericRepresentation::checkDimensions() const
 {
-    const auto report = [](const volSymmTensorField& fld, const dimensionSet& ds)
+    // Every later use of a field with other dimensions ends in an abort
+    // that names no file: refuse it here, naming the file
+    const auto refuse = [](const volSymmTensorField& fld, const dimensionSet& ds)
     {
-        WarningIn("Foam::genericRepresentation::checkDimensions() const")
-            << nl
-            << "    " << fld.name() << " has wrong dimensions!" << nl
-            << "    " << fld.name() << " dimensions are: "
-            << fld.dimensions() << nl
+        FatalIOError
+        (
+            "Foam::genericRepresentation::checkDimensions() const",
+            __FILE__,
+            __LINE__,
+            fld.objectPath(),
+            -1,
+            -1
+        )   << "Entry 'dimensions' of the field " << fld.name()
+            << " is " << fld.dimensions() << nl
             << "    " << fld.name() << " dimensions should be: " << ds
-            << endl;
+            << exit(FatalIOError);
     };
 
     if (tau_.size() && tau_.dimensions() != tauDimensions_)
     {
-        report(tau_, tauDimensions_);
+        refuse(tau_, tauDimensions_);
         return false;
     }
     if (A_.size() && A_.dimensions() != dimless)
     {
-        report(A_, dimless);
+        refuse(A_, dimless);
         return false;
     }
     return true;

@@ -111,7 +111,8 @@ protected:
         //  warning listing the valid names) for an unknown word
         bool checkPatterns();
 
-        //- Warn about wrong dimensions of tau or A; false on the first
+        //- Fatal input error, naming the field file, on wrong dimensions
+        //  of tau or A (first mismatch only); true otherwise
         bool checkDimensions() const;
 
         //- Delete the stored conformation field

@@ -150,6 +150,10 @@ Foam::ViscosityModels::CarreauYasudaRelaxed::CarreauYasudaRelaxed
     }
 
     propertyModelTools::overrideZero(a_, origin);
+    for (const dimensionedScalar* eta : {&eta0_, &etaInf_, &etaMax_})
+    {
+        propertyModelTools::requireNonNegative(*eta, coeffDict_);
+    }
 }
 
 
@@ -236,6 +240,10 @@ bool Foam::ViscosityModels::CarreauYasudaRelaxed::read
     etaMax_ = readCoeff(coeffDict_, "etaMax", etaMax_.dimensions());
 
     propertyModelTools::overrideZero(a_, origin);
+    for (const dimensionedScalar* eta : {&eta0_, &etaInf_, &etaMax_})
+    {
+        propertyModelTools::requireNonNegative(*eta, coeffDict_);
+    }
 
     return true;
 }

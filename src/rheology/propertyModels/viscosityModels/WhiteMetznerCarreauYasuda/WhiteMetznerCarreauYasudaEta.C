@@ -88,6 +88,7 @@ Foam::ViscosityModels::WhiteMetznerCarreauYasuda::WhiteMetznerCarreauYasuda
             << "    Incompatible dimensions. Aborting..."
             << abort(FatalError);
     }
+    propertyModelTools::requireNonNegative(eta0_, coeffDict_);
 
     propertyModelTools::requireNonZero(a_, coeffDict_, origin);
 }
@@ -161,6 +162,7 @@ bool Foam::ViscosityModels::WhiteMetznerCarreauYasuda::read
     a_ = readCoeff(coeffDict_, "a", a_.dimensions());
     propertyModelTools::requireNonZero(a_, coeffDict_, typeName.c_str());
     eta0_ = readCoeff(coeffDict_, "eta0", eta0_.dimensions());
+    propertyModelTools::requireNonNegative(eta0_, coeffDict_);
 
     return true;
 }

@@ -84,6 +84,7 @@ Foam::ViscosityModels::WhiteMetznerCross::WhiteMetznerCross
             << "    Incompatible dimensions. Aborting..."
             << abort(FatalError);
     }
+    propertyModelTools::requireNonNegative(eta0_, coeffDict_);
 }
 
 
@@ -141,6 +142,7 @@ bool Foam::ViscosityModels::WhiteMetznerCross::read(const dictionary& dict)
     k_ = readCoeff(coeffDict_, "k", k_.dimensions());
     n_ = readCoeff(coeffDict_, "n", n_.dimensions());
     eta0_ = readCoeff(coeffDict_, "eta0", eta0_.dimensions());
+    propertyModelTools::requireNonNegative(eta0_, coeffDict_);
 
     return true;
 }

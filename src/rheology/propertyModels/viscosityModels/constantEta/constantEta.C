@@ -61,6 +61,8 @@ Foam::ViscosityModels::constantEta::constantEta
     coeffDict_(dict.subDict(typeName + "Coeffs")),
     eta_(propertyModelTools::readCoeff(coeffDict_, "eta", etaDimensions_))
 {
+    propertyModelTools::requireNonNegative(eta_, coeffDict_);
+
     propertyModelTools::makeField
     (
         etaFieldPtr_,
@@ -137,6 +139,7 @@ bool Foam::ViscosityModels::constantEta::read(const dictionary& dict)
         "viscosity field",
         false
     );
+    propertyModelTools::requireNonNegative(eta_, coeffDict_);
 
     return true;
 }
