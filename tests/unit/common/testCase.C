@@ -147,7 +147,8 @@ void Foam::unitTest::testCase::box
     const label nz,
     const vector& L,
     const word& zType,
-    const vector& x0
+    const vector& x0,
+    const vector& grading
 )
 {
     std::ostringstream os;
@@ -168,7 +169,8 @@ void Foam::unitTest::testCase::box
             << ")\n";
     }
     os  << ");\nblocks\n(\n    hex (0 1 2 3 4 5 6 7) (" << nx << ' ' << ny
-        << ' ' << nz << ") simpleGrading (1 1 1)\n);\nedges ();\n"
+        << ' ' << nz << ") simpleGrading (" << grading.x() << ' '
+        << grading.y() << ' ' << grading.z() << ")\n);\nedges ();\n"
         << "boundary\n(\n"
         << "    walls { type wall; faces ((0 4 7 3) (1 2 6 5) (0 1 5 4)"
         << " (3 7 6 2)); }\n"
