@@ -51,16 +51,39 @@ void Foam::surfaceTensionForceModels::gradAlpha::correct()
     (
         fvc::interpolate(fvc::grad(alpha1_, "nHat"))
     );
+    const scalar dN = deltaN_.value();
 
-    surfaceVectorField nHatfv(gradAlphaf/(mag(gradAlphaf) + deltaN_));
-
-    correctContactAngle
+    // Unit normals g/(|g| + deltaN) on the boundary faces, turned on the
+    // contact-angle walls
+    surfaceVectorField::Boundary nHatb
     (
-        nHatfv.boundaryFieldRef(),
-        gradAlphaf.boundaryFieldRef()
+        gradAlphaf.internalField(),
+        gradAlphaf.boundaryField()
     );
+    for (fvsPatchVectorField& nHatp : nHatb)
+    {
+        for (vector& n : nHatp)
+        {
+            n /= mag(n) + dN;
+        }
+    }
+    correctContactAngle(nHatb, gradAlphaf.boundaryFieldRef());
 
-    nHatf_ = nHatfv & alpha1_.mesh().Sf();
+    // Their fluxes, face by face without intermediate fields
+    const surfaceVectorField& Sf = alpha1_.mesh().Sf();
+    scalarField& nHatfi = nHatf_.primitiveFieldRef();
+    const vectorField& gi = gradAlphaf.primitiveField();
+    const vectorField& Sfi = Sf.primitiveField();
+    forAll(nHatfi, facei)
+    {
+        const vector& g = gi[facei];
+        nHatfi[facei] = (g & Sfi[facei])/(mag(g) + dN);
+    }
+    surfaceScalarField::Boundary& nHatfb = nHatf_.boundaryFieldRef();
+    forAll(nHatfb, patchi)
+    {
+        nHatfb[patchi] = nHatb[patchi] & Sf.boundaryField()[patchi];
+    }
 
     K_ = -fvc::div(nHatf_);
     K_.correctBoundaryConditions();

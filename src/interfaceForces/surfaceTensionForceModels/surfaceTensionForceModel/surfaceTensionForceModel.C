@@ -91,7 +91,10 @@ Foam::surfaceTensionForceModel::surfaceTensionForceModel
         dimensionedScalar("Kf", dimless/dimLength, Zero),
         calculatedFvsPatchScalarField::typeName
     )
-{}
+{
+    // A flux through the faces: its sign follows the face orientation
+    nHatf_.setOriented();
+}
 
 
 // * * * * * * * * * * * * * Protected Member Functions  * * * * * * * * * * //
