@@ -38,16 +38,18 @@ namespace interfaceForcesTools
 //  "surfaceForces:<name>" (":2", ":3", ... appended while taken)
 word registrationName(const objectRegistry& db, const word& name);
 
-//- The constructor registered under modelType in the table of baseName;
-//  an unknown type is a fatal input error on dict that lists the
-//  registered types in sorted order
+//- Log "Selecting <what> <modelType>" and return the constructor
+//  registered under modelType in the table of baseName; an unknown type
+//  is a fatal input error on dict that lists the registered types in
+//  sorted order
 template<class Table>
 typename Table::mapped_type findConstructor
 (
     const Table* tablePtr,
     const word& baseName,
     const word& modelType,
-    const dictionary& dict
+    const dictionary& dict,
+    const char* what
 );
 
 

@@ -14,9 +14,12 @@ typename Table::mapped_type Foam::interfaceForcesTools::findConstructor
     const Table* tablePtr,
     const word& baseName,
     const word& modelType,
-    const dictionary& dict
+    const dictionary& dict,
+    const char* what
 )
 {
+    Info<< "Selecting " << what << ' ' << modelType << endl;
+
     if (tablePtr)
     {
         const auto cstrIter = tablePtr->cfind(modelType);

@@ -24,11 +24,10 @@ Foam::accelerationForceModel::New
         )
     );
 
-    Info<< "Selecting acceleration model " << modelType << endl;
-
     return interfaceForcesTools::findConstructor
     (
-        componentsConstructorTablePtr_, typeName, modelType, dict
+        componentsConstructorTablePtr_, typeName, modelType, dict,
+        "acceleration model"
     )(dict, mesh);
 }
 

@@ -15,11 +15,10 @@ Foam::autoPtr<Foam::deltaFunctionModel> Foam::deltaFunctionModel::New
     const volScalarField& alpha1
 )
 {
-    Info<< "Selecting delta function model " << modelType << endl;
-
     return interfaceForcesTools::findConstructor
     (
-        componentsConstructorTablePtr_, typeName, modelType, dict
+        componentsConstructorTablePtr_, typeName, modelType, dict,
+        "delta function model"
     )(dict, alpha1);
 }
 

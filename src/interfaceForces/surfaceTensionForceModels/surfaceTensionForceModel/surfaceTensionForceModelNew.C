@@ -26,11 +26,10 @@ Foam::surfaceTensionForceModel::New
         )
     );
 
-    Info<< "Selecting surfaceTension model " << modelType << endl;
-
     return interfaceForcesTools::findConstructor
     (
-        componentsConstructorTablePtr_, typeName, modelType, dict
+        componentsConstructorTablePtr_, typeName, modelType, dict,
+        "surfaceTension model"
     )(dict, alpha1, phi, U);
 }
 
