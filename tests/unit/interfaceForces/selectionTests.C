@@ -336,7 +336,7 @@ TEST(surfaceForcesSelection, takenNamesGetOwnNames)
             &st->deltaFunction()
         );
     }
-    EXPECT_NE(&mesh.lookupObject<surfaceScalarField>("nHatf"), &st1.nHatf());
+    EXPECT_EQ(&mesh.lookupObject<surfaceScalarField>("nHatf"), &ip.nHatf());
 }
 
 
