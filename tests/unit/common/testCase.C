@@ -154,7 +154,8 @@ std::string boxBody
     const Foam::label nz,
     const Foam::vector& L,
     const Foam::vector& x0,
-    const std::string& boundary
+    const std::string& boundary,
+    const Foam::vector& grading = Foam::vector::one
 )
 {
     std::ostringstream os;
@@ -175,7 +176,8 @@ std::string boxBody
             << ")\n";
     }
     os  << ");\nblocks\n(\n    hex (0 1 2 3 4 5 6 7) (" << nx << ' ' << ny
-        << ' ' << nz << ") simpleGrading (1 1 1)\n);\nedges ();\n"
+        << ' ' << nz << ") simpleGrading (" << grading.x() << ' '
+        << grading.y() << ' ' << grading.z() << ")\n);\nedges ();\n"
         << "boundary\n(\n" << boundary << ");\n";
     return os.str();
 }
@@ -190,7 +192,8 @@ void Foam::unitTest::testCase::box
     const label nz,
     const vector& L,
     const word& zType,
-    const vector& x0
+    const vector& x0,
+    const vector& grading
 )
 {
     blockMesh
@@ -201,7 +204,8 @@ void Foam::unitTest::testCase::box
             "    walls { type wall; faces ((0 4 7 3) (1 2 6 5) (0 1 5 4)"
             " (3 7 6 2)); }\n"
             "    frontAndBack { type " + zType
-          + "; faces ((0 3 2 1) (4 5 6 7)); }\n"
+          + "; faces ((0 3 2 1) (4 5 6 7)); }\n",
+            grading
         )
     );
 }

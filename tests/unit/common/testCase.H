@@ -102,9 +102,10 @@ public:
             const std::string& body
         ) const;
 
-        //- blockMesh of one block of n cells over [0, L] (or [x0, x0+L]);
-        //  patches: "walls" for x and y faces, "frontAndBack" for z faces
-        //  of type zType ("empty" for a 2-D mesh, "patch" otherwise)
+        //- blockMesh of one block of n cells over [0, L] (or [x0, x0+L]),
+        //  with simpleGrading grading; patches: "walls" for x and y faces,
+        //  "frontAndBack" for z faces of type zType ("empty" for a 2-D
+        //  mesh, "patch" otherwise)
         void box
         (
             const label nx,
@@ -112,7 +113,8 @@ public:
             const label nz,
             const vector& L,
             const word& zType = "empty",
-            const vector& x0 = Zero
+            const vector& x0 = Zero,
+            const vector& grading = vector::one
         );
 
         //- 2-D blockMesh of nx x ny cells over [0, L] whose faces x = 0

@@ -1,0 +1,35 @@
+/*---------------------------------------------------------------------------*\
+    Velmora: viscoelastic flow toolkit for OpenFOAM
+    SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "interfaceForcesTools.H"
+
+// * * * * * * * * * * * * * * * Global Functions  * * * * * * * * * * * * * //
+
+Foam::word Foam::interfaceForcesTools::registrationName
+(
+    const objectRegistry& db,
+    const word& name
+)
+{
+    if (!db.found(name))
+    {
+        return name;
+    }
+
+    const word own("surfaceForces:" + name);
+    word candidate(own);
+    for (label n = 2; db.found(candidate); ++n)
+    {
+        candidate = own + ':' + Foam::name(n);
+    }
+
+    Info<< "Registering " << candidate << " in " << db.name()
+        << ": the name " << name << " is taken" << endl;
+
+    return candidate;
+}
+
+
+// ************************************************************************* //

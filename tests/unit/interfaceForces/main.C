@@ -1,0 +1,3 @@
+// Velmora: viscoelastic flow toolkit for OpenFOAM
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "testMain.H"
