@@ -1,0 +1,72 @@
+/*---------------------------------------------------------------------------*\
+    Velmora: viscoelastic flow toolkit for OpenFOAM
+    SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "cutFacePLIC.H"
+
+// * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
+
+Foam::cutFacePLIC::cutFacePLIC(const fvMesh& mesh)
+:
+    cutFace(mesh)
+{}
+
+
+// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+Foam::label Foam::cutFacePLIC::calcSubFace
+(
+    const label facei,
+    const vector& normal,
+    const point& base
+)
+{
+    return calcSubFace
+    (
+        facei,
+        normal,
+        base,
+        1e-15*mag(normal)*sqrt(mag(mesh_.faceAreas()[facei]))
+    );
+}
+
+
+Foam::label Foam::cutFacePLIC::calcSubFace
+(
+    const label facei,
+    const vector& normal,
+    const point& base,
+    const scalar zeroBand
+)
+{
+    clearStorage();
+
+    const face& f = mesh_.faces()[facei];
+    const pointField& points = mesh_.points();
+
+    label first = -1;
+    const label nSubmerged = setPointStatus
+    (
+        f,
+        [&](const label pointi) { return (points[pointi] - base) & normal; },
+        zeroBand,
+        first
+    );
+
+    return classify
+    (
+        f,
+        points,
+        nSubmerged,
+        first,
+        mesh_.faceCentres()[facei],
+        mesh_.faceAreas()[facei],
+        nullptr,
+        &normal,
+        &base
+    );
+}
+
+
+// ************************************************************************* //

@@ -1,0 +1,177 @@
+/*---------------------------------------------------------------------------*\
+    Velmora: viscoelastic flow toolkit for OpenFOAM
+    SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "cutValueSearch.H"
+
+#include <algorithm>
+
+// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+template<class CutAt>
+Foam::label Foam::cutValueSearch::search
+(
+    const cutCell& cutter,
+    const scalar alpha,
+    const scalar tol,
+    const label maxIter,
+    const CutAt& cutAt
+)
+{
+    std::sort(levels_.begin(), levels_.end());
+    const label nLevels = levels_.size();
+    if (!nLevels)
+    {
+        cutAt(0);
+        return cutter.cellStatus();
+    }
+    const scalar span = levels_.last() - levels_.first();
+
+    // Nearly empty or full: a cut clear of the cell
+    if (alpha < tol)
+    {
+        cutAt(levels_.last() + span);
+        return cutter.cellStatus();
+    }
+    if (alpha > 1 - tol)
+    {
+        cutAt(levels_.first() - span);
+        return cutter.cellStatus();
+    }
+
+    // Bracket [aLo, aHi] of the cut value with its fractions fLo > alpha >
+    // fHi, narrowed by every cut, and the best cut so far
+    scalar aLo = levels_.first();
+    scalar fLo = 1;
+    scalar aHi = levels_.last();
+    scalar fHi = 0;
+    scalar bestT = aLo;
+    scalar bestError = GREAT;
+    scalar lastT = aLo;
+
+    // Cut at t; returns the fraction
+    auto fraction = [&](const scalar t)
+    {
+        cutAt(t);
+        lastT = t;
+        const scalar f = cutter.VolumeOfFluid();
+        if (mag(f - alpha) < bestError)
+        {
+            bestError = mag(f - alpha);
+            bestT = t;
+        }
+        if (f > alpha && t > aLo)
+        {
+            aLo = t;
+            fLo = f;
+        }
+        else if (f < alpha && t < aHi)
+        {
+            aHi = t;
+            fHi = f;
+        }
+        return f;
+    };
+
+    // Leave the best cut in the cutter
+    auto finish = [&]()
+    {
+        if (lastT != bestT)
+        {
+            cutAt(bestT);
+        }
+        return cutter.cellStatus();
+    };
+
+    // Bisection over the vertex levels (midpoint index rounded up)
+    label lo = 0;
+    label hi = nLevels - 1;
+    while (hi - lo > 1)
+    {
+        const label k = (lo + hi + 1)/2;
+        const scalar f = fraction(levels_[k]);
+        if (f > alpha)
+        {
+            lo = k;
+        }
+        else if (f < alpha)
+        {
+            hi = k;
+        }
+        else
+        {
+            return cutter.cellStatus();
+        }
+    }
+
+    const scalar narrow = 1e-14*span;
+    if (aHi - aLo < narrow)
+    {
+        cutAt(aLo);
+        return cutter.cellStatus();
+    }
+    if (mag(fLo - fHi) < tol)
+    {
+        cutAt(0.5*(aLo + aHi));
+        return cutter.cellStatus();
+    }
+
+    // Cubic through the bracket ends and the cuts at its thirds
+    const scalar a0 = aLo;
+    const scalar delta = aHi - aLo;
+    scalar x[4] = {0, 1.0/3.0, 2.0/3.0, 1};
+    scalar f[4] = {fLo, 0, 0, fHi};
+    for (label k = 1; k < 3; ++k)
+    {
+        const scalar t = a0 + x[k]*delta;
+        x[k] = (t - a0)/delta;
+        f[k] = fraction(t);
+        if (f[k] == alpha)
+        {
+            return cutter.cellStatus();
+        }
+    }
+
+    scalar a = a0 + delta*cubicRoot
+    (
+        x,
+        f,
+        alpha,
+        (aLo - a0)/delta,
+        (aHi - a0)/delta,
+        10*maxIter
+    );
+    a = min(max(a, aLo), aHi);
+    scalar g = fraction(a) - alpha;
+    if (mag(g) <= tol || maxIter <= 0)
+    {
+        return finish();
+    }
+
+    // Secant steps from the root and the bracket end across the target
+    scalar s = (g > 0) ? aHi : aLo;
+    scalar gs = ((g > 0) ? fHi : fLo) - alpha;
+    for (label iter = 0; iter < maxIter && gs != g; ++iter)
+    {
+        scalar q = (a*gs - s*g)/(gs - g);
+        if (!(q > aLo && q < aHi))
+        {
+            q = 0.5*(aLo + aHi);
+        }
+        const scalar gq = fraction(q) - alpha;
+        if (mag(gq) <= tol || gq == gs || aHi - aLo < narrow)
+        {
+            break;
+        }
+        a = s;
+        g = gs;
+        s = q;
+        gs = gq;
+    }
+
+    return finish();
+}
+
+
+// ************************************************************************* //
