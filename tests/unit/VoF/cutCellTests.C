@@ -469,6 +469,52 @@ TEST(cutCellIso, LinearPointFieldCutsLikeThePlane)
 }
 
 
+TEST(cutCellIso, CurvedFieldCutsAreConservativeAndContinuous)
+{
+    // f = |x - x0|^2: iso-surfaces that curve through the cell and can
+    // meet a face in several pieces.  Cut by f at t and by -f at -t the
+    // cell splits exactly; across every vertex level the fraction moves by
+    // no more than the step in the cut value allows.
+    for (const polyhedron& shape : cellShapes())
+    {
+        singleCellCase sc(shape);
+        const fvMesh& mesh = sc.mesh();
+        const scalar V = mesh.cellVolumes()[0];
+        for (const point& x0 : {point(-0.7, 1.9, 0.4), point(1.1, 0.7, 0.3)})
+        {
+            const scalarField f(magSqr(mesh.points() - x0));
+            const scalarField minusF(-f);
+            cutCellIso cutter(mesh, f);
+            cutCellIso complement(mesh, minusF);
+            const scalar span = max(f) - min(f);
+
+            for (const scalar level : f)
+            {
+                for (const scalar dt : {-1e-9, 0.0, 1e-9})
+                {
+                    const scalar t = level + dt*span;
+                    cutter.calcSubCell(0, t);
+                    complement.calcSubCell(0, -t);
+                    EXPECT_NEAR
+                    (
+                        cutter.subCellVolume() + complement.subCellVolume(),
+                        V,
+                        1e-14*V
+                    ) << shape.name << " t = " << t;
+                }
+                cutter.calcSubCell(0, level - 1e-9*span);
+                const scalar below = cutter.VolumeOfFluid();
+                cutter.calcSubCell(0, level + 1e-9*span);
+                EXPECT_LE(cutter.VolumeOfFluid() - below, 1e-12)
+                    << shape.name << " level " << level;
+                EXPECT_GE(cutter.VolumeOfFluid(), below - 1e-7)
+                    << shape.name << " level " << level;
+            }
+        }
+    }
+}
+
+
 TEST(cutCellIso, UnitCubeWithHeightAsPointField)
 {
     singleCellCase cube(cellShapes()[0]);
@@ -479,7 +525,16 @@ TEST(cutCellIso, UnitCubeWithHeightAsPointField)
     EXPECT_NEAR(cutter.VolumeOfFluid(), 0.5, 1e-15);
     EXPECT_NEAR(mag(cutter.faceArea() - vector(0, 0, 1)), 0, 1e-15);
     EXPECT_NEAR(mag(cutter.faceCentre() - point(0.5, 0.5, 0.5)), 0, 1e-15);
-    EXPECT_EQ(cutter.facePoints().size(), 4);
+
+    // Curved point fields cut each side face as four triangles about its
+    // centre: the polygon has the side faces' centres as vertices too
+    const DynamicList<point>& poly = cutter.facePoints();
+    EXPECT_EQ(poly.size(), 8);
+    for (const point& p : poly)
+    {
+        EXPECT_EQ(p.z(), 0.5);
+        EXPECT_NEAR(cmptMax(cmptMag(p - point(0.5, 0.5, 0.5))), 0.5, 1e-15);
+    }
 
     const scalarField tooShort(3, 0);
     cutCellIso bad(cube.mesh(), tooShort);

@@ -46,7 +46,8 @@ public:
             nSubmerged,
             first,
             f.centre(polygon),
-            f.areaNormal(polygon)
+            f.areaNormal(polygon),
+            false
         );
     }
 

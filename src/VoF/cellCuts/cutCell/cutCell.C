@@ -4,6 +4,7 @@
 \*---------------------------------------------------------------------------*/
 
 #include "cutCell.H"
+#include "surfaceMoments.H"
 #include "volFields.H"
 #include "surfaceFields.H"
 
@@ -92,47 +93,47 @@ void Foam::cutCell::calcGeomDataCutFace
     point& centre
 )
 {
-    point a = Zero;
+    // Apex of the fan: the segments' midpoints weighted by their lengths,
+    // which moves continuously as segments appear, vanish or split
+    point apex = Zero;
+    point mean = Zero;
+    scalar length = 0;
     label nPoints = 0;
-    for (const DynamicList<point>& e : edges)
-    {
-        for (const point& p : e)
-        {
-            a += p;
-        }
-        nPoints += e.size();
-    }
-    if (nPoints)
-    {
-        a /= nPoints;
-    }
-
-    // Triangles (a, p, q) of every segment: sum of normals and of
-    // (3 x centroid) (x) normal, weighted by the signed area along the
-    // total normal as in cutFace
-    vector sumN = Zero;
-    tensor sumCN = Zero;
     for (const DynamicList<point>& e : edges)
     {
         for (label k = 0; k + 1 < e.size(); k += 2)
         {
-            const point& p = e[k];
-            const point& q = e[k + 1];
-            const vector N = (q - p)^(a - p);
-            sumN += N;
-            sumCN += (p + q + a)*N;
+            const scalar l = mag(e[k + 1] - e[k]);
+            apex += (0.5*l)*(e[k] + e[k + 1]);
+            mean += e[k] + e[k + 1];
+            length += l;
+            nPoints += 2;
+        }
+    }
+    if (length > 0)
+    {
+        apex /= length;
+    }
+    else if (nPoints)
+    {
+        apex = mean/nPoints;
+    }
+
+    surfaceMoments moments(apex);
+    for (const DynamicList<point>& e : edges)
+    {
+        for (label k = 0; k + 1 < e.size(); k += 2)
+        {
+            moments.add(e[k], e[k + 1], apex);
         }
     }
 
-    const scalar magSqrSumN = magSqr(sumN);
-    if (magSqrSumN < 1e-300)
+    area = moments.area();
+    centre = moments.centre(true);
+    if (magSqr(area) < 1e-300)
     {
         area = Zero;
-        centre = a;
-        return;
     }
-    area = 0.5*sumN;
-    centre = (1.0/3.0)*(sumCN & sumN)/magSqrSumN;
 }
 
 

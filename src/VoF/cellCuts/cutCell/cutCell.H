@@ -169,9 +169,12 @@ public:
         );
 
         //- Area vector and centre of a polygon given by its boundary
-        //  segments (pairs of points in each inner list): a fan of signed
-        //  triangles about the mean point.  Zero area and the mean point
-        //  when there are no segments or the area vanishes
+        //  segments (pairs of points in each inner list): the fan of
+        //  triangles from each segment to the length-weighted mean of the
+        //  segments' midpoints.  The centre is the signed-area centroid,
+        //  for a non-planar polygon moved along the area vector to keep the
+        //  fan's position flux.  Zero area (at that apex) when there are no
+        //  segments or the area vanishes
         static void calcGeomDataCutFace
         (
             const UList<DynamicList<point>>& edges,

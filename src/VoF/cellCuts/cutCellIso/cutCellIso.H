@@ -11,6 +11,15 @@ Description
     the crossings on the edges interpolate f linearly.  A larger cut value
     gives a smaller sub-cell.
 
+    A face of four or more points is cut as the fan of triangles from its
+    centre, with the mean of its point values there: f is taken as linear
+    on each triangle, so separate pieces of a curved iso-surface on one
+    face stay apart, the cut of -f at -t is the exact complement, and the
+    fraction moves continuously with t.  For a field linear in space this
+    is the plane cut (the polygon then has the face centres' crossings as
+    extra vertices on its edges).  Only point values are seen: an
+    extremum of f inside the cell is not.
+
     The interface area vector (faceArea) points into the submerged part,
     towards larger values of f.  Values of f - t within 1e-14 max(|t|, |f|)
     over the cell's points count as on the iso-surface.  See cutCell for

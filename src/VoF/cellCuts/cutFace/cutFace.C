@@ -115,6 +115,7 @@ Foam::label Foam::cutFace::classify
     const label firstSubmerged,
     const point& fullCentre,
     const vector& fullArea,
+    const bool curved,
     const UList<scalar>* weights,
     const vector* planeNormal,
     const point* planeBase
@@ -145,7 +146,7 @@ Foam::label Foam::cutFace::classify
     }
 
     // Fan apex: the point-mean moved along the normal to the plane of the
-    // face centre; the face is warped when a point lies off that plane
+    // face centre
     const vector nHat = fullArea/magArea;
     point apex = Zero;
     for (const label pointi : f)
@@ -155,14 +156,22 @@ Foam::label Foam::cutFace::classify
     apex /= n;
     apex += ((fullCentre - apex) & nHat)*nHat;
 
-    scalar warp = 0;
-    for (const label pointi : f)
+    // Values linear in space: the walk is exact on a planar face, and a
+    // warped face takes the fan.  A curved interface always takes the fan:
+    // it keeps separate pieces of the interface apart, and a face that
+    // switched between walk and fan with the cut value would make the
+    // sub-face jump.
+    if (!curved)
     {
-        warp = max(warp, mag((points[pointi] - apex) & nHat));
-    }
-    if (warp <= warpTol*sqrt(magArea))
-    {
-        return faceStatus_;
+        scalar warp = 0;
+        for (const label pointi : f)
+        {
+            warp = max(warp, mag((points[pointi] - apex) & nHat));
+        }
+        if (warp <= warpTol*sqrt(magArea))
+        {
+            return faceStatus_;
+        }
     }
 
     scalar apexValue = 0;
@@ -178,7 +187,7 @@ Foam::label Foam::cutFace::classify
         }
         apexValue /= n;
     }
-    calcWarpedSubFace(f, points, apex, apexValue, weights);
+    calcFanSubFace(f, points, apex, apexValue, weights);
 
     return faceStatus_;
 }
@@ -255,7 +264,7 @@ void Foam::cutFace::calcSubFace
 }
 
 
-void Foam::cutFace::calcWarpedSubFace
+void Foam::cutFace::calcFanSubFace
 (
     const face& f,
     const UList<point>& points,

@@ -82,8 +82,10 @@ protected:
 
         //- Walk a closed loop of n vertices once, from the submerged vertex
         //  first: emit(point, false) for a vertex with value s(k) > 0,
-        //  emit(point, true) for one with s(k) == 0, and after vertex k,
-        //  on a strict sign change to vertex k + 1, emit(crossing(k), true)
+        //  emit(point, true) for one with s(k) == 0 next to the submerged
+        //  part (not for a run of zeros between negative values), and
+        //  after vertex k, on a strict sign change to vertex k + 1,
+        //  emit(crossing(k), true)
         template<class Value, class Vertex, class Crossing, class Emit>
         static void walkLoop
         (
@@ -120,13 +122,16 @@ protected:
 
         //- Classify the face from the stored point status: all positive
         //  gives -1 with the given centre and area (the face's own), none
-        //  gives +1, otherwise the sub-face (calcSubFace).  A face that is
-        //  not planar is then taken as the fan of triangles from the
-        //  point-mean moved along the face normal to the plane of the
-        //  face's centre, the surface whose position flux is centre & area,
-        //  and its triangles are cut one by one (see calcWarpedSubFace).
-        //  The value at that point: from the plane (planeNormal, planeBase)
-        //  when given, else the mean of the point values.
+        //  gives +1, otherwise the sub-face (calcSubFace).  A face of four
+        //  or more points that is warped, or any such face when the values
+        //  are not linear in space (curved), is then taken as the fan of
+        //  triangles from the point-mean moved along the face normal to the
+        //  plane of the face's centre (the surface whose position flux is
+        //  centre & area), and its triangles are cut one by one
+        //  (calcFanSubFace): exact for warped faces, and separate pieces of
+        //  a curved interface stay apart.  The value at the fan's apex:
+        //  from the plane (planeNormal, planeBase) when given, else the
+        //  mean of the point values.
         label classify
         (
             const face& f,
@@ -135,6 +140,7 @@ protected:
             const label firstSubmerged,
             const point& fullCentre,
             const vector& fullArea,
+            const bool curved,
             const UList<scalar>* weights = nullptr,
             const vector* planeNormal = nullptr,
             const point* planeBase = nullptr
@@ -164,7 +170,7 @@ protected:
         //- Area, centre and interface segments of the submerged part of the
         //  fan of triangles (point k, point k + 1, apex) with the value
         //  apexValue at the apex; the centre keeps the position flux
-        void calcWarpedSubFace
+        void calcFanSubFace
         (
             const face& f,
             const UList<point>& points,
@@ -252,6 +258,10 @@ inline void Foam::cutFace::walkLoop
     const Emit& emit
 )
 {
+    // Sign of the last non-zero vertex: a run of zero vertices between two
+    // negative ones only touches the interface from outside
+    bool lastPositive = true;
+
     for (label k = 0; k < n; ++k)
     {
         label i = first + k;
@@ -266,11 +276,30 @@ inline void Foam::cutFace::walkLoop
         if (si > 0)
         {
             emit(vertex(i), false);
+            lastPositive = true;
         }
-        else if (si == 0)
+        else if (si < 0)
         {
-            emit(vertex(i), true);
+            lastPositive = false;
         }
+        else
+        {
+            bool bounding = lastPositive;
+            for (label l = 1; !bounding && l < n; ++l)
+            {
+                const scalar sl = s(i + l < n ? i + l : i + l - n);
+                if (sl != 0)
+                {
+                    bounding = (sl > 0);
+                    break;
+                }
+            }
+            if (bounding)
+            {
+                emit(vertex(i), true);
+            }
+        }
+
         if ((si < 0 && sj > 0) || (si > 0 && sj < 0))
         {
             emit(crossing(i), true);

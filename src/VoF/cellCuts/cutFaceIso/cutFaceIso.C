@@ -75,7 +75,8 @@ Foam::label Foam::cutFaceIso::calcSubFace
         nSubmerged,
         first,
         mesh_.faceCentres()[facei],
-        mesh_.faceAreas()[facei]
+        mesh_.faceAreas()[facei],
+        true
     );
 }
 

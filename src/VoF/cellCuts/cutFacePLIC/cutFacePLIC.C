@@ -62,6 +62,7 @@ Foam::label Foam::cutFacePLIC::calcSubFace
         first,
         mesh_.faceCentres()[facei],
         mesh_.faceAreas()[facei],
+        false,
         nullptr,
         &normal,
         &base

@@ -34,7 +34,7 @@ Foam::scalar Foam::cutValueSearch::cubicRoot
     const scalar d123 = (d23 - d12)/(x[3] - x[1]);
     const scalar d0123 = (d123 - d012)/(x[3] - x[0]);
 
-    scalar xi = x[1];
+    scalar xi = (x[1] > xLo && x[1] < xHi) ? x[1] : 0.5*(xLo + xHi);
     for (label iter = 0; iter < maxIter; ++iter)
     {
         // Value and slope by nested multiplication

@@ -16,8 +16,10 @@ Description
         level, so that the cutter holds an empty (full) cut of this cell;
       - bisection over the sorted vertex levels down to two neighbouring
         levels: between them the fraction of a plane cut is a cubic;
-      - the cubic through the bracket ends and two cuts at its thirds, its
-        root by safeguarded Newton iterations (no cuts), to round-off;
+      - the cubic through the bracket ends and two cuts at its thirds (the
+        second halfway into the bracket the first left, when the first
+        already cut the third beyond off), its root by safeguarded Newton
+        iterations (no cuts), to round-off;
       - a cut at that root, done when within tol of alpha;
       - otherwise secant steps from the root and the bracket end across
         the target, each kept inside the bracket (bisection otherwise),
@@ -62,7 +64,7 @@ class cutValueSearch
     // Private Member Functions
 
         //- Root in [xLo, xHi] of the cubic through (x[k], f[k]) minus alpha,
-        //  from x[1] by Newton steps kept inside the bracket
+        //  from x[1] (or the middle) by Newton steps kept inside the bracket
         static scalar cubicRoot
         (
             const scalar x[4],

@@ -117,20 +117,30 @@ Foam::label Foam::cutValueSearch::search
         return cutter.cellStatus();
     }
 
-    // Cubic through the bracket ends and the cuts at its thirds
+    // Cubic through the bracket ends and two cuts inside: at its thirds, or
+    // the second halfway into what the first one left
     const scalar a0 = aLo;
     const scalar delta = aHi - aLo;
     scalar x[4] = {0, 1.0/3.0, 2.0/3.0, 1};
     scalar f[4] = {fLo, 0, 0, fHi};
     for (label k = 1; k < 3; ++k)
     {
-        const scalar t = a0 + x[k]*delta;
+        scalar t = a0 + x[k]*delta;
+        if (!(t > aLo && t < aHi))
+        {
+            t = 0.5*(aLo + aHi);
+        }
         x[k] = (t - a0)/delta;
         f[k] = fraction(t);
         if (f[k] == alpha)
         {
             return cutter.cellStatus();
         }
+    }
+    if (x[2] < x[1])
+    {
+        std::swap(x[1], x[2]);
+        std::swap(f[1], f[2]);
     }
 
     scalar a = a0 + delta*cubicRoot
