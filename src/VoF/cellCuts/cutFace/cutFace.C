@@ -107,6 +107,40 @@ void Foam::cutFace::calcSubFaceCentreAndArea
 }
 
 
+bool Foam::cutFace::fanApex
+(
+    const face& f,
+    const UList<point>& points,
+    const point& centre,
+    const vector& area,
+    point& apex
+)
+{
+    const label n = f.size();
+    apex = Zero;
+    for (const label pointi : f)
+    {
+        apex += points[pointi];
+    }
+    apex /= n;
+
+    const scalar magArea = mag(area);
+    if (n < 4 || magArea < VSMALL)
+    {
+        return false;
+    }
+    const vector nHat = area/magArea;
+    apex += ((centre - apex) & nHat)*nHat;
+
+    scalar warp = 0;
+    for (const label pointi : f)
+    {
+        warp = max(warp, mag((points[pointi] - apex) & nHat));
+    }
+    return warp > warpTol*sqrt(magArea);
+}
+
+
 Foam::label Foam::cutFace::classify
 (
     const face& f,
@@ -139,39 +173,20 @@ Foam::label Foam::cutFace::classify
 
     calcSubFace(f, points, firstSubmerged, weights);
 
-    const scalar magArea = mag(fullArea);
-    if (faceStatus_ != 0 || n < 4 || magArea < VSMALL)
+    if (faceStatus_ != 0 || n < 4)
     {
         return faceStatus_;
     }
-
-    // Fan apex: the point-mean moved along the normal to the plane of the
-    // face centre
-    const vector nHat = fullArea/magArea;
-    point apex = Zero;
-    for (const label pointi : f)
-    {
-        apex += points[pointi];
-    }
-    apex /= n;
-    apex += ((fullCentre - apex) & nHat)*nHat;
 
     // Values linear in space: the walk is exact on a planar face, and a
     // warped face takes the fan.  A curved interface always takes the fan:
     // it keeps separate pieces of the interface apart, and a face that
     // switched between walk and fan with the cut value would make the
     // sub-face jump.
-    if (!curved)
+    point apex;
+    if (!fanApex(f, points, fullCentre, fullArea, apex) && !curved)
     {
-        scalar warp = 0;
-        for (const label pointi : f)
-        {
-            warp = max(warp, mag((points[pointi] - apex) & nHat));
-        }
-        if (warp <= warpTol*sqrt(magArea))
-        {
-            return faceStatus_;
-        }
+        return faceStatus_;
     }
 
     scalar apexValue = 0;

@@ -108,7 +108,8 @@ protected:
             vector& area
         );
 
-        //- Store the value of every point of f from value(pointi), set to 0
+        //- Store the value of every point of f from value(i), i the local
+        //  index of the point in f, set to 0
         //  within zeroBand; returns the number of positive values and sets
         //  firstSubmerged to the local index of the first (-1 if none)
         template<class PointValue>
@@ -118,6 +119,20 @@ protected:
             const PointValue& value,
             const scalar zeroBand,
             label& firstSubmerged
+        );
+
+        //- Apex of the fan of triangles that stands for face f (centre
+        //  and area vector given): the point-mean moved along the normal to
+        //  the plane of the centre, so that the fan's position flux is
+        //  centre & area.  Returns whether the face is warped: four or more
+        //  points, one of them off that plane by more than 1e-13 sqrt|area|
+        static bool fanApex
+        (
+            const face& f,
+            const UList<point>& points,
+            const point& centre,
+            const vector& area,
+            point& apex
         );
 
         //- Classify the face from the stored point status: all positive
@@ -321,7 +336,7 @@ inline Foam::label Foam::cutFace::setPointStatus
     firstSubmerged = -1;
     forAll(f, i)
     {
-        scalar s = value(f[i]);
+        scalar s = value(i);
         if (mag(s) < zeroBand)
         {
             s = 0;

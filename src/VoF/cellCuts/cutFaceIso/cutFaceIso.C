@@ -63,7 +63,7 @@ Foam::label Foam::cutFaceIso::calcSubFace
     const label nSubmerged = setPointStatus
     (
         f,
-        [&](const label pointi) { return f_[pointi] - cutValue; },
+        [&](const label i) { return f_[f[i]] - cutValue; },
         zeroBand,
         first
     );

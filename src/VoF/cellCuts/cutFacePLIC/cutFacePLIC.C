@@ -49,7 +49,7 @@ Foam::label Foam::cutFacePLIC::calcSubFace
     const label nSubmerged = setPointStatus
     (
         f,
-        [&](const label pointi) { return (points[pointi] - base) & normal; },
+        [&](const label i) { return (points[f[i]] - base) & normal; },
         zeroBand,
         first
     );
