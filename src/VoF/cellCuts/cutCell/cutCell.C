@@ -33,6 +33,10 @@ Foam::cutCell::cutCell(const fvMesh& mesh)
     subCellVolume_(-10),
     VOF_(-10),
     cellStatus_(-1),
+    lengthScale_
+    (
+        mesh.nCells() ? std::cbrt(average(mesh.cellVolumes())) : scalar(1)
+    ),
     scratchPoints_(16),
     scratchAngles_(16),
     scratchOrder_(16)
@@ -90,9 +94,16 @@ void Foam::cutCell::calcGeomDataCutFace
 (
     const UList<DynamicList<point>>& edges,
     vector& area,
-    point& centre
+    point& centre,
+    const vector* normal
 )
 {
+    if (normal)
+    {
+        calcPlanarPolygon(edges, *normal, area, centre);
+        return;
+    }
+
     // Apex of the fan: the segments' midpoints weighted by their lengths,
     // which moves continuously as segments appear, vanish or split
     point apex = Zero;
@@ -134,6 +145,61 @@ void Foam::cutCell::calcGeomDataCutFace
     {
         area = Zero;
     }
+}
+
+
+void Foam::cutCell::calcPlanarPolygon
+(
+    const UList<DynamicList<point>>& edges,
+    const vector& normal,
+    vector& area,
+    point& centre
+)
+{
+    // Fan from the first point; in the plane any apex will do, and the
+    // signed areas along the normal weight the centroids
+    const DynamicList<point>* first = nullptr;
+    for (const DynamicList<point>& e : edges)
+    {
+        if (e.size())
+        {
+            first = &e;
+            break;
+        }
+    }
+    if (!first)
+    {
+        area = Zero;
+        centre = Zero;
+        return;
+    }
+    const point a = first->first();
+
+    vector sumN = Zero;
+    scalar sumW = 0;
+    vector sumWc = Zero;
+    for (const DynamicList<point>& e : edges)
+    {
+        for (label k = 0; k + 1 < e.size(); k += 2)
+        {
+            const vector u = e[k] - a;
+            const vector v = e[k + 1] - a;
+            const vector N = u^v;
+            const scalar w = N & normal;
+            sumN += N;
+            sumW += w;
+            sumWc += w*(u + v);
+        }
+    }
+
+    if (magSqr(sumN) < 1e-300 || sumW == 0)
+    {
+        area = Zero;
+        centre = a;
+        return;
+    }
+    area = 0.5*sumN;
+    centre = a + sumWc/(3*sumW);
 }
 
 
@@ -239,12 +305,7 @@ void Foam::cutCell::startCut(const label celli, const scalar cutValue)
     clearStorage();
     cellI_ = celli;
     cutValue_ = cutValue;
-}
-
-
-Foam::scalar Foam::cutCell::lengthScale() const
-{
-    return std::cbrt(mesh_.cellVolumes()[cellI_]);
+    lengthScale_ = std::cbrt(mesh_.cellVolumes()[celli]);
 }
 
 
@@ -308,11 +369,15 @@ Foam::label Foam::cutCell::setUncut(const bool fullySubmerged)
 }
 
 
-Foam::label Foam::cutCell::closeSubCell(const label nFullFaces)
+Foam::label Foam::cutCell::closeSubCell
+(
+    const label nFullFaces,
+    const vector* normal
+)
 {
-    calcGeomDataCutFace(cutFaceEdges_, faceArea_, faceCentre_);
+    calcGeomDataCutFace(cutFaceEdges_, faceArea_, faceCentre_, normal);
 
-    if (magSqr(faceArea_) < sqr(1e-14*sqr(lengthScale())))
+    if (magSqr(faceArea_) < sqr(1e-14*sqr(lengthScale_)))
     {
         return setUncut(nFullFaces > 0);
     }

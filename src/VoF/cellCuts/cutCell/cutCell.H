@@ -92,6 +92,10 @@ protected:
         //- -1 fully submerged, 0 cut, +1 empty
         label cellStatus_;
 
+        //- Size of the cell of the last cut, V^(1/3) (before any cut: of
+        //  the mean cell)
+        scalar lengthScale_;
+
         //- Scratch lists of facePoints: points and angles
         DynamicList<point> scratchPoints_;
         DynamicList<scalar> scratchAngles_;
@@ -100,11 +104,9 @@ protected:
 
     // Protected Member Functions
 
-        //- Clear the storage and record the cell and the cut value
+        //- Clear the storage and record the cell, its size and the cut
+        //  value
         void startCut(const label celli, const scalar cutValue);
-
-        //- Size of the cell of the last cut, V^(1/3)
-        scalar lengthScale() const;
 
         //- Append a face that bounds the sub-cell; owned: the area vector
         //  points out of the cell
@@ -123,18 +125,25 @@ protected:
         label setUncut(const bool fullySubmerged);
 
         //- Close the sub-cell of a cut cell from the collected faces and
-        //  edges; a degenerate interface polygon gives an uncut cell, fully
+        //  edges (interface in the plane of normal, when given); a
+        //  degenerate interface polygon gives an uncut cell, fully
         //  submerged when nFullFaces > 0
-        label closeSubCell(const label nFullFaces);
+        label closeSubCell
+        (
+            const label nFullFaces,
+            const vector* normal = nullptr
+        );
 
         //- Cut every face of the cell with cutOneFace(facei), which returns
         //  the face status and leaves the cut in faceCutter, then classify
-        //  the cell and close the sub-cell
+        //  the cell and close the sub-cell (interface in the plane of
+        //  normal, when given)
         template<class CutOneFace>
         label cutFaces
         (
             const cutFace& faceCutter,
-            const CutOneFace& cutOneFace
+            const CutOneFace& cutOneFace,
+            const vector* normal = nullptr
         );
 
 
@@ -174,10 +183,22 @@ public:
         //  segments' midpoints.  The centre is the signed-area centroid,
         //  for a non-planar polygon moved along the area vector to keep the
         //  fan's position flux.  Zero area (at that apex) when there are no
-        //  segments or the area vanishes
+        //  segments or the area vanishes.  With a normal, the polygon is
+        //  taken as planar (calcPlanarPolygon)
         static void calcGeomDataCutFace
         (
             const UList<DynamicList<point>>& edges,
+            vector& area,
+            point& centre,
+            const vector* normal = nullptr
+        );
+
+        //- The same for a polygon in a plane of the given normal: a fan of
+        //  signed triangles from its first point
+        static void calcPlanarPolygon
+        (
+            const UList<DynamicList<point>>& edges,
+            const vector& normal,
             vector& area,
             point& centre
         );

@@ -11,7 +11,8 @@ template<class CutOneFace>
 Foam::label Foam::cutCell::cutFaces
 (
     const cutFace& faceCutter,
-    const CutOneFace& cutOneFace
+    const CutOneFace& cutOneFace,
+    const vector* normal
 )
 {
     const labelList& cellFaces = mesh_.cells()[cellI_];
@@ -54,7 +55,7 @@ Foam::label Foam::cutCell::cutFaces
 
     if (!fullySubmerged && !empty)
     {
-        return closeSubCell(nFullFaces);
+        return closeSubCell(nFullFaces, normal);
     }
     return setUncut(fullySubmerged);
 }

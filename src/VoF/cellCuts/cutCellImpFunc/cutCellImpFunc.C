@@ -84,7 +84,6 @@ Foam::cutCellImpFunc::cutCellImpFunc
     cutFace_(mesh, f, func),
     nFacePasses_(nFacePasses),
     nSurfaceLevels_(nSurfaceLevels),
-    lengthScale_(std::cbrt(gAverage(mesh.cellVolumes()))),
     polygons_(16),
     polygonAreas_(16),
     fullFaces_(16),
@@ -110,7 +109,6 @@ Foam::label Foam::cutCellImpFunc::calcSubCell
 {
     clearStorage();
     startCut(celli, cutValue);
-    lengthScale_ = std::cbrt(mesh_.cellVolumes()[celli]);
 
     const labelList& cellFaces = mesh_.cells()[celli];
     const vectorField& Cf = mesh_.faceCentres();

@@ -80,9 +80,6 @@ class cutCellImpFunc
         const label nFacePasses_;
         const label nSurfaceLevels_;
 
-        //- Length scale of the current cell
-        scalar lengthScale_;
-
         //- Sub-face polygon and area vector of every face of the cell
         DynamicList<DynamicList<point>> polygons_;
         DynamicList<vector> polygonAreas_;

@@ -28,7 +28,7 @@ Foam::label Foam::cutCellPLIC::calcSubCell
     normal_ = normal;
 
     const point base = mesh_.cellCentres()[celli] + cutValue*normal;
-    const scalar zeroBand = 1e-15*lengthScale()*mag(normal);
+    const scalar zeroBand = 1e-15*lengthScale_*mag(normal);
 
     return cutFaces
     (
@@ -36,7 +36,8 @@ Foam::label Foam::cutCellPLIC::calcSubCell
         [&](const label facei)
         {
             return cutFace_.calcSubFace(facei, normal, base, zeroBand);
-        }
+        },
+        &normal_
     );
 }
 

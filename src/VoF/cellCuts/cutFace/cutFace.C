@@ -67,7 +67,8 @@ void Foam::cutFace::calcSubFaceCentreAndArea
 (
     const UList<point>& points,
     point& centre,
-    vector& area
+    vector& area,
+    const vector* normal
 )
 {
     const label n = points.size();
@@ -90,54 +91,107 @@ void Foam::cutFace::calcSubFaceCentreAndArea
     }
     c /= n;
 
-    surfaceMoments moments(c);
-    for (label i = 0; i < n; ++i)
+    if (!normal)
     {
-        moments.add(points[i], points[i + 1 == n ? 0 : i + 1], c);
+        surfaceMoments moments(c);
+        for (label i = 0; i < n; ++i)
+        {
+            moments.add(points[i], points[i + 1 == n ? 0 : i + 1], c);
+        }
+        if (moments.sumMagN() < 1e-150)
+        {
+            centre = c;
+            area = Zero;
+            return;
+        }
+        centre = moments.centre(false);
+        area = moments.area();
+        return;
     }
 
-    if (moments.sumMagN() < 1e-150)
+    // Planar polygon of known normal: weights N & normal are the signed
+    // areas (times a constant), in one pass
+    vector sumN = Zero;
+    scalar sumW = 0;
+    vector sumWc = Zero;
+    for (label i = 0; i < n; ++i)
+    {
+        const point& p = points[i];
+        const point& q = points[i + 1 == n ? 0 : i + 1];
+        const vector N = (q - p)^(c - p);
+        const scalar w = N & *normal;
+        sumN += N;
+        sumW += w;
+        sumWc += w*(p + q - 2*c);
+    }
+    if (magSqr(sumN) < 1e-300 || sumW == 0)
     {
         centre = c;
         area = Zero;
         return;
     }
-    centre = moments.centre(false);
-    area = moments.area();
+    centre = c + sumWc/(3*sumW);
+    area = 0.5*sumN;
 }
 
 
-bool Foam::cutFace::fanApex
+bool Foam::cutFace::warped
+(
+    const face& f,
+    const UList<point>& points,
+    const vector& area
+)
+{
+    const label n = f.size();
+    if (n < 4)
+    {
+        return false;
+    }
+
+    // Distances s/|area| of the points from the plane of the point-mean:
+    // warped when one exceeds warpTol sqrt|area|
+    point mean = Zero;
+    for (const label pointi : f)
+    {
+        mean += points[pointi];
+    }
+    mean /= n;
+
+    const scalar magSqrArea = magSqr(area);
+    const scalar limit = pow4(warpTol)*pow3(magSqrArea);
+    for (const label pointi : f)
+    {
+        const scalar s = (points[pointi] - mean) & area;
+        if (pow4(s) > limit)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+
+Foam::point Foam::cutFace::fanApex
 (
     const face& f,
     const UList<point>& points,
     const point& centre,
-    const vector& area,
-    point& apex
+    const vector& area
 )
 {
-    const label n = f.size();
-    apex = Zero;
+    point apex = Zero;
     for (const label pointi : f)
     {
         apex += points[pointi];
     }
-    apex /= n;
+    apex /= f.size();
 
-    const scalar magArea = mag(area);
-    if (n < 4 || magArea < VSMALL)
+    const scalar magSqrArea = magSqr(area);
+    if (magSqrArea > 0)
     {
-        return false;
+        apex += (((centre - apex) & area)/magSqrArea)*area;
     }
-    const vector nHat = area/magArea;
-    apex += ((centre - apex) & nHat)*nHat;
-
-    scalar warp = 0;
-    for (const label pointi : f)
-    {
-        warp = max(warp, mag((points[pointi] - apex) & nHat));
-    }
-    return warp > warpTol*sqrt(magArea);
+    return apex;
 }
 
 
@@ -171,7 +225,7 @@ Foam::label Foam::cutFace::classify
         return faceStatus_;
     }
 
-    calcSubFace(f, points, firstSubmerged, weights);
+    calcSubFace(f, points, firstSubmerged, weights, &fullArea);
 
     if (faceStatus_ != 0 || n < 4)
     {
@@ -183,11 +237,11 @@ Foam::label Foam::cutFace::classify
     // it keeps separate pieces of the interface apart, and a face that
     // switched between walk and fan with the cut value would make the
     // sub-face jump.
-    point apex;
-    if (!fanApex(f, points, fullCentre, fullArea, apex) && !curved)
+    if (!curved && !warped(f, points, fullArea))
     {
         return faceStatus_;
     }
+    const point apex = fanApex(f, points, fullCentre, fullArea);
 
     scalar apexValue = 0;
     if (planeNormal)
@@ -213,7 +267,8 @@ void Foam::cutFace::calcSubFace
     const face& f,
     const UList<point>& points,
     const label firstSubmerged,
-    const UList<scalar>* weights
+    const UList<scalar>* weights,
+    const vector* normal
 )
 {
     if (firstSubmerged == -1)
@@ -259,7 +314,13 @@ void Foam::cutFace::calcSubFace
     if (subFacePoints_.size() > 2)
     {
         faceStatus_ = 0;
-        calcSubFaceCentreAndArea(subFacePoints_, subFaceCentre_, subFaceArea_);
+        calcSubFaceCentreAndArea
+        (
+            subFacePoints_,
+            subFaceCentre_,
+            subFaceArea_,
+            normal
+        );
     }
     else
     {
@@ -275,7 +336,14 @@ void Foam::cutFace::calcSubFace
     const UList<scalar>* weights
 )
 {
-    calcSubFace(mesh_.faces()[facei], mesh_.points(), firstSubmerged, weights);
+    calcSubFace
+    (
+        mesh_.faces()[facei],
+        mesh_.points(),
+        firstSubmerged,
+        weights,
+        &mesh_.faceAreas()[facei]
+    );
 }
 
 

@@ -99,13 +99,37 @@ protected:
 
         //- Centre and area vector of a polygon (right-hand rule on the point
         //  order): triangles about the mean point, the centre weighted by
-        //  signed areas (exact for planar non-convex polygons too); with no
-        //  points nothing is written
+        //  signed areas (exact for planar non-convex polygons too), along
+        //  the given normal of a planar polygon or else along the total
+        //  area vector; with no points nothing is written
         static void calcSubFaceCentreAndArea
         (
             const UList<point>& points,
             point& centre,
-            vector& area
+            vector& area,
+            const vector* normal = nullptr
+        );
+
+        //- Whether face f (area vector given) is warped: four or more
+        //  points, one of them off the plane of their mean by more than
+        //  1e-13 sqrt|area|
+        static bool warped
+        (
+            const face& f,
+            const UList<point>& points,
+            const vector& area
+        );
+
+        //- Apex of the fan of triangles that stands for face f (centre and
+        //  area vector given): the point-mean moved along the normal to the
+        //  plane of the centre, so that the fan's position flux is
+        //  centre & area
+        static point fanApex
+        (
+            const face& f,
+            const UList<point>& points,
+            const point& centre,
+            const vector& area
         );
 
         //- Store the value of every point of f from value(i), i the local
@@ -119,20 +143,6 @@ protected:
             const PointValue& value,
             const scalar zeroBand,
             label& firstSubmerged
-        );
-
-        //- Apex of the fan of triangles that stands for face f (centre
-        //  and area vector given): the point-mean moved along the normal to
-        //  the plane of the centre, so that the fan's position flux is
-        //  centre & area.  Returns whether the face is warped: four or more
-        //  points, one of them off that plane by more than 1e-13 sqrt|area|
-        static bool fanApex
-        (
-            const face& f,
-            const UList<point>& points,
-            const point& centre,
-            const vector& area,
-            point& apex
         );
 
         //- Classify the face from the stored point status: all positive
@@ -166,12 +176,14 @@ protected:
         //  Appends to the point lists; sets status, centre and area.
         //  weights: crossing positions from each edge's lower-numbered
         //  point, or nullptr to interpolate the point values
+        //  normal: the face's area vector, when known
         void calcSubFace
         (
             const face& f,
             const UList<point>& points,
             const label firstSubmerged,
-            const UList<scalar>* weights = nullptr
+            const UList<scalar>* weights = nullptr,
+            const vector* normal = nullptr
         );
 
         //- Sub-face walk of mesh face facei

@@ -616,20 +616,14 @@ Foam::scalar Foam::cutFaceAdvect::timeIntegratedFaceFlux
             pTimes_.append(t);
         }
 
-        point apex;
-        const bool warped = fanApex
-        (
-            f,
-            points,
-            mesh_.faceCentres()[facei],
-            mesh_.faceAreas()[facei],
-            apex
-        );
-        if (!warped && nShifts(pTimes_) <= 2)
+        const vector& Sf = mesh_.faceAreas()[facei];
+        if (nShifts(pTimes_) <= 2 && !warped(f, points, Sf))
         {
             return (phi/magSf)*timeIntegratedArea(facei, dt, magSf, Un0);
         }
 
+        const point apex =
+            fanApex(f, points, mesh_.faceCentres()[facei], Sf);
         const scalar apexTime = ((apex - x0) & n0)/Un0;
         return fanFaceFlux(facei, apex, apexTime, pTimes_, Un0, dt, phi, magSf);
     }
@@ -669,14 +663,12 @@ Foam::scalar Foam::cutFaceAdvect::timeIntegratedFaceFlux
 
     // Not simple: the fan about the face's apex, where linear times take
     // their mean
-    point apex;
-    fanApex
+    const point apex = fanApex
     (
         mesh_.faces()[facei],
         mesh_.points(),
         mesh_.faceCentres()[facei],
-        mesh_.faceAreas()[facei],
-        apex
+        mesh_.faceAreas()[facei]
     );
     return fanFaceFlux
     (
