@@ -16,39 +16,15 @@ Description
 
 #include "testCase.H"
 #include "fatalCheck.H"
+#include "foamPrinters.H"
 #include "faceList.H"
-#include "OStringStream.H"
 
-#include <ostream>
 #include <random>
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
 namespace Foam
 {
-
-//- Print vectors in test messages
-template<class Form, class Cmpt, direction Ncmpts>
-std::ostream& operator<<
-(
-    std::ostream& os,
-    const VectorSpace<Form, Cmpt, Ncmpts>& v
-)
-{
-    OStringStream buf;
-    buf << v;
-    return os << buf.str();
-}
-
-//- Print lists in test messages
-template<class T>
-std::ostream& operator<<(std::ostream& os, const UList<T>& list)
-{
-    OStringStream buf;
-    buf << list;
-    return os << buf.str();
-}
-
 namespace unitTest
 {
 

@@ -180,8 +180,9 @@ TEST(surfaceIteratorIso, UnitCubeQuarterFraction)
 TEST(surfaceIteratorIso, LinearFieldMatchesThePlaneIterator)
 {
     // Point field (x - C) & n: the iso iterator must find the plane
-    // iterator's cut (cut value, fraction, interface); on the warped cell
-    // the iso-surface of the fan's mean value is not the plane
+    // iterator's cut (cut value, fraction, interface) to its tolerance; on
+    // the warped cell the iso-surface of the fan's mean value is not the
+    // plane
     std::mt19937_64 gen(8);
     for (const polyhedron& shape : cellShapes())
     {
@@ -204,10 +205,11 @@ TEST(surfaceIteratorIso, LinearFieldMatchesThePlaneIterator)
             const cutCellIso& a = iso.cellCutter();
             const cutCellPLIC& b = plane.cellCutter();
             EXPECT_NEAR(a.VolumeOfFluid(), alpha, 1e-10) << shape.name;
-            EXPECT_NEAR(a.cutValue(), b.cutValue(), 1e-12*L) << shape.name;
-            EXPECT_NEAR(mag(a.faceArea() - b.faceArea()), 0, 1e-11*L*L)
+            EXPECT_NEAR(b.VolumeOfFluid(), alpha, 1e-13) << shape.name;
+            EXPECT_NEAR(a.cutValue(), b.cutValue(), 1e-9*L) << shape.name;
+            EXPECT_NEAR(mag(a.faceArea() - b.faceArea()), 0, 1e-8*L*L)
                 << shape.name;
-            EXPECT_NEAR(mag(a.faceCentre() - b.faceCentre()), 0, 1e-11*L)
+            EXPECT_NEAR(mag(a.faceCentre() - b.faceCentre()), 0, 1e-8*L)
                 << shape.name;
         }
     }
@@ -320,62 +322,98 @@ TEST(surfaceIterators, IsoIteratorRefusesAFieldOfTheWrongSize)
 TEST(cutValueSearch, StepsStayInTheBracketAndTheBestCutIsKept)
 {
     // Fractions far from cubic between two vertex levels 0 and 1: a steep
-    // step and a high power.  Every cut must lie inside the bracket known
-    // when it is made, and the cutter must end on the best cut, also when
-    // the secant steps run out.
+    // step, a high power and a kink; searched without and with slopes (the
+    // search takes the slope at a lone extreme vertex as zero, which these
+    // are not).  Every cut must lie inside the bracket known when it is
+    // made, and the cutter must end on the best cut, also when the secant
+    // steps run out.
     singleCellCase cube(cellShapes()[0]);
     fakeCutter cutter(cube.mesh());
     cutValueSearch search;
 
-    const std::function<scalar(scalar)> fractions[] =
+    typedef std::function<scalar(scalar)> function;
+    const std::pair<function, function> fractions[] =
     {
-        [](const scalar t) { return 0.5 - 0.5*std::tanh(60*(t - 0.71)); },
-        [](const scalar t) { return 1 - std::pow(t, 12); },
-        [](const scalar t) { return t < 0.3 ? 1 - t : 0.7*(1 - t)/0.7; }
+        {
+            [](const scalar t) { return 0.5 - 0.5*std::tanh(60*(t - 0.71)); },
+            [](const scalar t)
+            {
+                return -30/sqr(std::cosh(60*(t - 0.71)));
+            }
+        },
+        {
+            [](const scalar t) { return 1 - std::pow(t, 12); },
+            [](const scalar t) { return -12*std::pow(t, 11); }
+        },
+        {
+            [](const scalar t) { return t < 0.3 ? 1 - 2*t : 0.4*(1 - t)/0.7; },
+            [](const scalar t) { return t < 0.3 ? -2 : -0.4/0.7; }
+        }
     };
     for (const auto& fraction : fractions)
     {
-        cutter.fraction = fraction;
-        for (const scalar alpha : {0.9, 0.5, 0.2, 0.01})
+        cutter.fraction = fraction.first;
+        for (const bool slopes : {false, true})
         {
-            for (const label maxIter : {1, 2, 100})
+            for (const scalar alpha : {0.9, 0.5, 0.2, 0.01})
             {
-                cutter.cuts.clear();
-                search.levels().clear();
-                search.levels().append({1, 0});
-                search.search
-                (
-                    cutter,
-                    alpha,
-                    1e-12,
-                    maxIter,
-                    [&](const scalar t) { cutter.cutAt(t); }
-                );
+                for (const label maxIter : {1, 2, 100})
+                {
+                    cutter.cuts.clear();
+                    search.levels().clear();
+                    search.levels().append({1, 0});
+                    auto cutAt = [&](const scalar t) { cutter.cutAt(t); };
+                    if (slopes)
+                    {
+                        search.search
+                        (
+                            cutter, alpha, 1e-12, maxIter, cutAt,
+                            [&]()
+                            {
+                                return fraction.second(cutter.cutValue());
+                            }
+                        );
+                    }
+                    else
+                    {
+                        search.search(cutter, alpha, 1e-12, maxIter, cutAt);
+                    }
 
-                scalar lo = 0;
-                scalar hi = 1;
-                scalar best = GREAT;
-                for (const scalar t : cutter.cuts)
-                {
-                    EXPECT_GE(t, lo) << "alpha " << alpha;
-                    EXPECT_LE(t, hi) << "alpha " << alpha;
-                    const scalar f = fraction(t);
-                    if (f > alpha)
+                    // The last cut may repeat the best one
+                    scalar lo = 0;
+                    scalar hi = 1;
+                    scalar best = GREAT;
+                    forAll(cutter.cuts, k)
                     {
-                        lo = max(lo, t);
+                        const scalar t = cutter.cuts[k];
+                        if (k && k + 1 == cutter.cuts.size())
+                        {
+                            const SubList<scalar> before(cutter.cuts, k);
+                            if (before.found(t))
+                            {
+                                continue;
+                            }
+                        }
+                        EXPECT_GE(t, lo) << "alpha " << alpha;
+                        EXPECT_LE(t, hi) << "alpha " << alpha;
+                        const scalar f = fraction.first(t);
+                        if (f > alpha)
+                        {
+                            lo = max(lo, t);
+                        }
+                        else if (f < alpha)
+                        {
+                            hi = min(hi, t);
+                        }
+                        best = min(best, mag(f - alpha));
                     }
-                    else if (f < alpha)
+                    EXPECT_EQ(mag(cutter.VolumeOfFluid() - alpha), best)
+                        << "alpha " << alpha << " maxIter " << maxIter;
+                    EXPECT_LE(cutter.cuts.size(), maxIter + 5);
+                    if (maxIter == 100)
                     {
-                        hi = min(hi, t);
+                        EXPECT_LE(best, 1e-12) << "alpha " << alpha;
                     }
-                    best = min(best, mag(f - alpha));
-                }
-                EXPECT_EQ(mag(cutter.VolumeOfFluid() - alpha), best)
-                    << "alpha " << alpha << " maxIter " << maxIter;
-                EXPECT_LE(cutter.cuts.size(), maxIter + 5);
-                if (maxIter == 100)
-                {
-                    EXPECT_LE(best, 1e-12) << "alpha " << alpha;
                 }
             }
         }

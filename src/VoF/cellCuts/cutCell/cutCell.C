@@ -52,6 +52,22 @@ Foam::cutCell::cutCell(const fvMesh& mesh)
 
 // * * * * * * * * * * * * * * Static Functions * * * * * * * * * * * * * * //
 
+const Foam::DynamicList<Foam::point>* Foam::cutCell::firstPoints
+(
+    const UList<DynamicList<point>>& edges
+)
+{
+    for (const DynamicList<point>& e : edges)
+    {
+        if (e.size())
+        {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+
 void Foam::cutCell::calcCellData
 (
     const UList<point>& faceCentres,
@@ -158,15 +174,7 @@ void Foam::cutCell::calcPlanarPolygon
 {
     // Fan from the first point; in the plane any apex will do, and the
     // signed areas along the normal weight the centroids
-    const DynamicList<point>* first = nullptr;
-    for (const DynamicList<point>& e : edges)
-    {
-        if (e.size())
-        {
-            first = &e;
-            break;
-        }
-    }
+    const DynamicList<point>* first = firstPoints(edges);
     if (!first)
     {
         area = Zero;
@@ -223,15 +231,7 @@ void Foam::cutCell::calcIsoFacePointsFromEdges
 
     // In-plane frame: x from the first point, y = z ^ x
     const vector z = (magS < 1e-150) ? vector(Zero) : S/magS;
-    const DynamicList<point>* first = nullptr;
-    for (const DynamicList<point>& e : edges)
-    {
-        if (e.size())
-        {
-            first = &e;
-            break;
-        }
-    }
+    const DynamicList<point>* first = firstPoints(edges);
     if (!first)
     {
         facePoints.clear();

@@ -166,6 +166,12 @@ public:
 
     // Static Member Functions
 
+        //- The first non-empty inner list of the edges (nullptr if none)
+        static const DynamicList<point>* firstPoints
+        (
+            const UList<DynamicList<point>>& edges
+        );
+
         //- Centre and volume of a closed polyhedron from the centres and
         //  outward area vectors of its faces: signed pyramids about the
         //  mean face centre

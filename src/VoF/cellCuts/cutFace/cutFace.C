@@ -427,6 +427,41 @@ void Foam::cutFace::calcFanSubFace
 }
 
 
+Foam::label Foam::cutFace::cutByPlane
+(
+    const label facei,
+    const vector& normal,
+    const point& base,
+    const scalar zeroBand
+)
+{
+    const face& f = mesh_.faces()[facei];
+    const pointField& points = mesh_.points();
+
+    label first = -1;
+    const label nSubmerged = setPointStatus
+    (
+        f,
+        [&](const label i) { return (points[f[i]] - base) & normal; },
+        zeroBand,
+        first
+    );
+    return classify
+    (
+        f,
+        points,
+        nSubmerged,
+        first,
+        mesh_.faceCentres()[facei],
+        mesh_.faceAreas()[facei],
+        false,
+        nullptr,
+        &normal,
+        &base
+    );
+}
+
+
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
 void Foam::cutFace::clearStorage()

@@ -171,6 +171,28 @@ protected:
             const point* planeBase = nullptr
         );
 
+        //- Cut mesh face facei by the point values value(i) (i the local
+        //  index), zero within zeroBand: setPointStatus, then classify with
+        //  the mesh face's centre and area
+        template<class PointValue>
+        label cutMeshFace
+        (
+            const label facei,
+            const PointValue& value,
+            const scalar zeroBand,
+            const bool curved
+        );
+
+        //- Cut mesh face facei by the plane (normal, base), point values
+        //  within zeroBand of it on it
+        label cutByPlane
+        (
+            const label facei,
+            const vector& normal,
+            const point& base,
+            const scalar zeroBand
+        );
+
         //- Sub-face walk of an explicit face with the stored point status,
         //  from the local index firstSubmerged (-1: the face is empty).
         //  Appends to the point lists; sets status, centre and area.
@@ -364,6 +386,31 @@ inline Foam::label Foam::cutFace::setPointStatus
         }
     }
     return nSubmerged;
+}
+
+
+template<class PointValue>
+inline Foam::label Foam::cutFace::cutMeshFace
+(
+    const label facei,
+    const PointValue& value,
+    const scalar zeroBand,
+    const bool curved
+)
+{
+    const face& f = mesh_.faces()[facei];
+    label first = -1;
+    const label nSubmerged = setPointStatus(f, value, zeroBand, first);
+    return classify
+    (
+        f,
+        mesh_.points(),
+        nSubmerged,
+        first,
+        mesh_.faceCentres()[facei],
+        mesh_.faceAreas()[facei],
+        curved
+    );
 }
 
 

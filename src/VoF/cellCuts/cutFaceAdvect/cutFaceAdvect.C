@@ -298,31 +298,12 @@ Foam::label Foam::cutFaceAdvect::calcSubFace
 )
 {
     clearStorage();
-
-    const face& f = mesh_.faces()[facei];
-    const pointField& points = mesh_.points();
-    const vector& Sf = mesh_.faceAreas()[facei];
-
-    label first = -1;
-    const label nSubmerged = setPointStatus
+    return cutByPlane
     (
-        f,
-        [&](const label i) { return (points[f[i]] - base) & normal; },
-        lengthTol*mag(normal)*sqrt(mag(Sf)),
-        first
-    );
-    return classify
-    (
-        f,
-        points,
-        nSubmerged,
-        first,
-        mesh_.faceCentres()[facei],
-        Sf,
-        false,
-        nullptr,
-        &normal,
-        &base
+        facei,
+        normal,
+        base,
+        lengthTol*mag(normal)*sqrt(mag(mesh_.faceAreas()[facei]))
     );
 }
 
@@ -336,25 +317,11 @@ Foam::label Foam::cutFaceAdvect::calcSubFace
 {
     // A fresh cut; the vertex times stay
     cutFace::clearStorage();
-
-    const face& f = mesh_.faces()[facei];
-
-    label first = -1;
-    const label nSubmerged = setPointStatus
+    return cutMeshFace
     (
-        f,
+        facei,
         [&](const label i) { return sign*pTimes_[i] - cutValue; },
         timeTol_,
-        first
-    );
-    return classify
-    (
-        f,
-        mesh_.points(),
-        nSubmerged,
-        first,
-        mesh_.faceCentres()[facei],
-        mesh_.faceAreas()[facei],
         false
     );
 }

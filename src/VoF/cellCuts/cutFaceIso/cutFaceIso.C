@@ -56,26 +56,12 @@ Foam::label Foam::cutFaceIso::calcSubFace
 )
 {
     clearStorage();
-
     const face& f = mesh_.faces()[facei];
-
-    label first = -1;
-    const label nSubmerged = setPointStatus
+    return cutMeshFace
     (
-        f,
+        facei,
         [&](const label i) { return f_[f[i]] - cutValue; },
         zeroBand,
-        first
-    );
-
-    return classify
-    (
-        f,
-        mesh_.points(),
-        nSubmerged,
-        first,
-        mesh_.faceCentres()[facei],
-        mesh_.faceAreas()[facei],
         true
     );
 }

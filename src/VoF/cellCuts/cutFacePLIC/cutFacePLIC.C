@@ -41,32 +41,7 @@ Foam::label Foam::cutFacePLIC::calcSubFace
 )
 {
     clearStorage();
-
-    const face& f = mesh_.faces()[facei];
-    const pointField& points = mesh_.points();
-
-    label first = -1;
-    const label nSubmerged = setPointStatus
-    (
-        f,
-        [&](const label i) { return (points[f[i]] - base) & normal; },
-        zeroBand,
-        first
-    );
-
-    return classify
-    (
-        f,
-        points,
-        nSubmerged,
-        first,
-        mesh_.faceCentres()[facei],
-        mesh_.faceAreas()[facei],
-        false,
-        nullptr,
-        &normal,
-        &base
-    );
+    return cutByPlane(facei, normal, base, zeroBand);
 }
 
 

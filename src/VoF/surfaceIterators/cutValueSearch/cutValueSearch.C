@@ -15,18 +15,14 @@ Foam::cutValueSearch::cutValueSearch()
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
 
-Foam::scalar Foam::cutValueSearch::cubicRoot
+void Foam::cutValueSearch::cubicThrough
 (
     const scalar x[4],
     const scalar f[4],
-    const scalar alpha,
-    scalar xLo,
-    scalar xHi,
-    const label maxIter
+    scalar c[4]
 )
 {
-    // Newton form of the interpolating cubic:
-    // P = f0 + (x - x0)(d01 + (x - x1)(d012 + (x - x2) d0123))
+    // Divided differences, then the Newton form expanded about 0
     const scalar d01 = (f[1] - f[0])/(x[1] - x[0]);
     const scalar d12 = (f[2] - f[1])/(x[2] - x[1]);
     const scalar d23 = (f[3] - f[2])/(x[3] - x[2]);
@@ -34,17 +30,32 @@ Foam::scalar Foam::cutValueSearch::cubicRoot
     const scalar d123 = (d23 - d12)/(x[3] - x[1]);
     const scalar d0123 = (d123 - d012)/(x[3] - x[0]);
 
-    scalar xi = (x[1] > xLo && x[1] < xHi) ? x[1] : 0.5*(xLo + xHi);
+    // f0 + (x - x0)(d01 + (x - x1)(d012 + (x - x2) d0123))
+    c[3] = d0123;
+    c[2] = d012 - d0123*(x[0] + x[1] + x[2]);
+    c[1] =
+        d01 - d012*(x[0] + x[1])
+      + d0123*(x[0]*x[1] + x[0]*x[2] + x[1]*x[2]);
+    c[0] =
+        f[0] - d01*x[0] + d012*x[0]*x[1] - d0123*x[0]*x[1]*x[2];
+}
+
+
+Foam::scalar Foam::cutValueSearch::cubicRoot
+(
+    const scalar c[4],
+    const scalar alpha,
+    scalar xLo,
+    scalar xHi,
+    const scalar xStart,
+    const label maxIter
+)
+{
+    scalar xi = (xStart > xLo && xStart < xHi) ? xStart : 0.5*(xLo + xHi);
     for (label iter = 0; iter < maxIter; ++iter)
     {
-        // Value and slope by nested multiplication
-        const scalar u2 = xi - x[2];
-        const scalar u1 = xi - x[1];
-        const scalar u0 = xi - x[0];
-        const scalar q2 = d012 + u2*d0123;
-        const scalar q1 = d01 + u1*q2;
-        const scalar r = f[0] + u0*q1 - alpha;
-        const scalar slope = q1 + u0*(q2 + u1*d0123);
+        const scalar r = ((c[3]*xi + c[2])*xi + c[1])*xi + c[0] - alpha;
+        const scalar slope = (3*c[3]*xi + 2*c[2])*xi + c[1];
 
         if (r > 0)
         {

@@ -16,14 +16,19 @@ Description
         level, so that the cutter holds an empty (full) cut of this cell;
       - bisection over the sorted vertex levels down to two neighbouring
         levels: between them the fraction of a plane cut is a cubic;
-      - the cubic through the bracket ends and two cuts at its thirds (the
-        second halfway into the bracket the first left, when the first
-        already cut the third beyond off), its root by safeguarded Newton
-        iterations (no cuts), to round-off;
+      - that cubic from the fractions and their slopes at the bracket ends
+        when the caller gives slopes (for a plane, the slope is the
+        interface area over the cell volume; at a lone extreme vertex it
+        is zero), otherwise through the bracket ends and two cuts at its
+        thirds (the second halfway into the bracket the first left, when
+        the first already cut the third beyond off); its root by
+        safeguarded Newton iterations (no cuts), to round-off;
       - a cut at that root, done when within tol of alpha;
       - otherwise secant steps from the root and the bracket end across
-        the target, each kept inside the bracket (bisection otherwise),
-        until within tol, after maxIter steps, or on stagnation.
+        the target, each kept inside the bracket, with a bisection of the
+        bracket instead of a step that would leave it or that follows a
+        step which did not halve the error, until within tol, after
+        maxIter steps, or when the bracket is narrower than below.
     Every cut narrows the bracket.  The cutter ends holding the best cut
     made, and the returned label is its status.
 
@@ -63,16 +68,38 @@ class cutValueSearch
 
     // Private Member Functions
 
-        //- Root in [xLo, xHi] of the cubic through (x[k], f[k]) minus alpha,
-        //  from x[1] (or the middle) by Newton steps kept inside the bracket
-        static scalar cubicRoot
+        //- Coefficients c of c[3] x^3 + ... + c[0] through (x[k], f[k])
+        static void cubicThrough
         (
             const scalar x[4],
             const scalar f[4],
+            scalar c[4]
+        );
+
+        //- Root in [xLo, xHi] of the cubic with coefficients c minus alpha,
+        //  from xStart (or the middle) by Newton steps kept inside the
+        //  bracket, to round-off
+        static scalar cubicRoot
+        (
+            const scalar c[4],
             const scalar alpha,
             scalar xLo,
             scalar xHi,
+            const scalar xStart,
             const label maxIter
+        );
+
+        //- The search, with or without the slopes of the fraction
+        template<class CutAt, class SlopeAt>
+        label find
+        (
+            const cutCell& cutter,
+            const scalar alpha,
+            const scalar tol,
+            const label maxIter,
+            const CutAt& cutAt,
+            const SlopeAt& slopeAt,
+            const bool slopes
         );
 
 
@@ -103,6 +130,19 @@ public:
             const scalar tol,
             const label maxIter,
             const CutAt& cutAt
+        );
+
+        //- The same where slopeAt() gives the derivative of the fraction
+        //  with respect to the cut value at the cut the cutter holds
+        template<class CutAt, class SlopeAt>
+        label search
+        (
+            const cutCell& cutter,
+            const scalar alpha,
+            const scalar tol,
+            const label maxIter,
+            const CutAt& cutAt,
+            const SlopeAt& slopeAt
         );
 };
 

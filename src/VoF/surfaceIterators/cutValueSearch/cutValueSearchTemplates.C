@@ -7,16 +7,18 @@
 
 #include <algorithm>
 
-// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+// * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
 
-template<class CutAt>
-Foam::label Foam::cutValueSearch::search
+template<class CutAt, class SlopeAt>
+Foam::label Foam::cutValueSearch::find
 (
     const cutCell& cutter,
     const scalar alpha,
     const scalar tol,
     const label maxIter,
-    const CutAt& cutAt
+    const CutAt& cutAt,
+    const SlopeAt& slopeAt,
+    const bool slopes
 )
 {
     std::sort(levels_.begin(), levels_.end());
@@ -27,6 +29,7 @@ Foam::label Foam::cutValueSearch::search
         return cutter.cellStatus();
     }
     const scalar span = levels_.last() - levels_.first();
+    const scalar narrow = 1e-14*span;
 
     // Nearly empty or full: a cut clear of the cell
     if (alpha < tol)
@@ -41,11 +44,18 @@ Foam::label Foam::cutValueSearch::search
     }
 
     // Bracket [aLo, aHi] of the cut value with its fractions fLo > alpha >
-    // fHi, narrowed by every cut, and the best cut so far
+    // fHi (and their slopes, where known), narrowed by every cut, and the
+    // best cut so far.  At a lone extreme vertex the section, and so the
+    // slope, vanishes.
     scalar aLo = levels_.first();
     scalar fLo = 1;
+    scalar sLo = 0;
+    bool knownLo = slopes && nLevels > 1 && levels_[1] - aLo > narrow;
     scalar aHi = levels_.last();
     scalar fHi = 0;
+    scalar sHi = 0;
+    bool knownHi =
+        slopes && nLevels > 1 && aHi - levels_[nLevels - 2] > narrow;
     scalar bestT = aLo;
     scalar bestError = GREAT;
     scalar lastT = aLo;
@@ -65,11 +75,15 @@ Foam::label Foam::cutValueSearch::search
         {
             aLo = t;
             fLo = f;
+            knownLo = slopes;
+            sLo = slopes ? slopeAt() : 0;
         }
         else if (f < alpha && t < aHi)
         {
             aHi = t;
             fHi = f;
+            knownHi = slopes;
+            sHi = slopes ? slopeAt() : 0;
         }
         return f;
     };
@@ -105,7 +119,6 @@ Foam::label Foam::cutValueSearch::search
         }
     }
 
-    const scalar narrow = 1e-14*span;
     if (aHi - aLo < narrow)
     {
         cutAt(aLo);
@@ -117,39 +130,58 @@ Foam::label Foam::cutValueSearch::search
         return cutter.cellStatus();
     }
 
-    // Cubic through the bracket ends and two cuts inside: at its thirds, or
-    // the second halfway into what the first one left
+    // Cubic model on x = (t - a0)/delta in [0, 1]: from the values and
+    // slopes at the bracket ends when both slopes are known, else through
+    // the ends and two cuts inside (at the thirds, or the second halfway
+    // into what the first one left)
     const scalar a0 = aLo;
     const scalar delta = aHi - aLo;
-    scalar x[4] = {0, 1.0/3.0, 2.0/3.0, 1};
-    scalar f[4] = {fLo, 0, 0, fHi};
-    for (label k = 1; k < 3; ++k)
+    scalar c[4];
+    scalar xStart = 1.0/3.0;
+    if (knownLo && knownHi)
     {
-        scalar t = a0 + x[k]*delta;
-        if (!(t > aLo && t < aHi))
-        {
-            t = 0.5*(aLo + aHi);
-        }
-        x[k] = (t - a0)/delta;
-        f[k] = fraction(t);
-        if (f[k] == alpha)
-        {
-            return cutter.cellStatus();
-        }
+        const scalar m0 = delta*sLo;
+        const scalar m1 = delta*sHi;
+        c[0] = fLo;
+        c[1] = m0;
+        c[2] = 3*(fHi - fLo) - 2*m0 - m1;
+        c[3] = 2*(fLo - fHi) + m0 + m1;
+        xStart = (fLo - alpha)/(fLo - fHi);
     }
-    if (x[2] < x[1])
+    else
     {
-        std::swap(x[1], x[2]);
-        std::swap(f[1], f[2]);
+        scalar x[4] = {0, 1.0/3.0, 2.0/3.0, 1};
+        scalar f[4] = {fLo, 0, 0, fHi};
+        for (label k = 1; k < 3; ++k)
+        {
+            scalar t = a0 + x[k]*delta;
+            if (!(t > aLo && t < aHi))
+            {
+                t = 0.5*(aLo + aHi);
+            }
+            x[k] = (t - a0)/delta;
+            f[k] = fraction(t);
+            if (f[k] == alpha)
+            {
+                return cutter.cellStatus();
+            }
+        }
+        if (x[2] < x[1])
+        {
+            std::swap(x[1], x[2]);
+            std::swap(f[1], f[2]);
+        }
+        cubicThrough(x, f, c);
+        xStart = x[1];
     }
 
     scalar a = a0 + delta*cubicRoot
     (
-        x,
-        f,
+        c,
         alpha,
         (aLo - a0)/delta,
         (aHi - a0)/delta,
+        xStart,
         10*maxIter
     );
     a = min(max(a, aLo), aHi);
@@ -159,21 +191,25 @@ Foam::label Foam::cutValueSearch::search
         return finish();
     }
 
-    // Secant steps from the root and the bracket end across the target
+    // Secant steps from the root and the bracket end across the target;
+    // a step that would leave the bracket, or follows a step that did not
+    // halve the error, bisects the bracket instead
     scalar s = (g > 0) ? aHi : aLo;
     scalar gs = ((g > 0) ? fHi : fLo) - alpha;
-    for (label iter = 0; iter < maxIter && gs != g; ++iter)
+    bool bisect = false;
+    for (label iter = 0; iter < maxIter; ++iter)
     {
-        scalar q = (a*gs - s*g)/(gs - g);
-        if (!(q > aLo && q < aHi))
+        scalar q = (gs != g) ? (a*gs - s*g)/(gs - g) : aLo - 1;
+        if (bisect || !(q > aLo && q < aHi))
         {
             q = 0.5*(aLo + aHi);
         }
         const scalar gq = fraction(q) - alpha;
-        if (mag(gq) <= tol || gq == gs || aHi - aLo < narrow)
+        if (mag(gq) <= tol || aHi - aLo < narrow)
         {
             break;
         }
+        bisect = mag(gq) > 0.5*min(mag(g), mag(gs));
         a = s;
         g = gs;
         s = q;
@@ -181,6 +217,40 @@ Foam::label Foam::cutValueSearch::search
     }
 
     return finish();
+}
+
+
+// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+template<class CutAt>
+Foam::label Foam::cutValueSearch::search
+(
+    const cutCell& cutter,
+    const scalar alpha,
+    const scalar tol,
+    const label maxIter,
+    const CutAt& cutAt
+)
+{
+    return find
+    (
+        cutter, alpha, tol, maxIter, cutAt, []() { return scalar(0); }, false
+    );
+}
+
+
+template<class CutAt, class SlopeAt>
+Foam::label Foam::cutValueSearch::search
+(
+    const cutCell& cutter,
+    const scalar alpha,
+    const scalar tol,
+    const label maxIter,
+    const CutAt& cutAt,
+    const SlopeAt& slopeAt
+)
+{
+    return find(cutter, alpha, tol, maxIter, cutAt, slopeAt, true);
 }
 
 

@@ -51,13 +51,17 @@ Foam::label Foam::surfaceIteratorPLIC::vofCutCell
         levels.append((points[pointi] - C) & normal);
     }
 
+    // The fraction falls by the interface area per cell volume as the
+    // plane moves along its unit normal
+    const scalar V = mesh_.cellVolumes()[celli];
     return search_.search
     (
         cutCell_,
         alpha,
         tol,
         maxIter,
-        [&](const scalar t) { cutCell_.calcSubCell(celli, t, normal); }
+        [&](const scalar t) { cutCell_.calcSubCell(celli, t, normal); },
+        [&]() { return -mag(cutCell_.faceArea())/V; }
     );
 }
 
