@@ -136,6 +136,9 @@ autoPtr<fvMesh> boxMesh(const Time& runTime, const label n, const bool tets)
         }
     }
 
+    // Every boundary face goes to the default patch (it says so: silenced)
+    const int infoLevel = messageStream::level;
+    messageStream::level = 0;
     const polyMesh shapesMesh
     (
         IOobject("shapes", runTime.constant(), runTime),
@@ -147,6 +150,7 @@ autoPtr<fvMesh> boxMesh(const Time& runTime, const label n, const bool tets)
         "walls",
         wallPolyPatch::typeName
     );
+    messageStream::level = infoLevel;
 
     autoPtr<fvMesh> meshPtr
     (
@@ -285,15 +289,16 @@ void benchCells
 
     Info<< "  plane search, " << nTriples << " triples, tol " << tol
         << ", maxIter 100" << nl
-        << "    cuts per second   velmora " << nTriples/tOurs
+        << "    searches per second  velmora " << nTriples/tOurs
         << "   v1912 " << nTriples/tPeer
         << "   ratio " << tPeer/tOurs << nl
-        << "    |fraction error|  velmora max " << oursMax
+        << "    |fraction error|     velmora max " << oursMax
         << " mean " << oursMean
         << "   v1912 max " << peerMax << " mean " << peerMean << nl
-        << "      (by the other cutter: velmora max " << oursCross
+        << "      (final planes measured by the other cutter: velmora max "
+        << oursCross
         << ", v1912 max " << peerCross << ")" << nl
-        << "    error ratio v1912/velmora  max "
+        << "    error ratio v1912/velmora     max "
         << peerMax/max(oursMax, VSMALL)
         << "   mean " << peerMean/max(oursMean, VSMALL) << nl;
 }
