@@ -1,0 +1,296 @@
+#!/usr/bin/python3
+# Velmora: viscoelastic flow toolkit for OpenFOAM
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Bubble metrics of rising-bubble runs against the published values.
+
+    bubbleMetrics.py CASE [CASE ...] [--png FILE] [--label TEXT ...]
+
+For each case written by risingBubbleCase.py and run to its end:
+  - every time step, from the volume integrals of the function objects:
+    bubble volume V_b = V - int(alpha1) and rise velocity
+    v_b = (int(v) - int(alpha1 v))/V_b, alpha1 being the liquid fraction;
+  - at every sampled phase fraction: bubble area A = int(1 - alpha1)/dz,
+    centroid height y_c = int(y (1 - alpha1))/int(1 - alpha1) and
+    circularity 2 sqrt(pi A)/P, P the perimeter of the polygon through
+    the bubble's height functions about its centroid (boundaryLength;
+    the bubble must be star-shaped, as in this test case);
+  - the extrema (three-point parabola through the discrete extremum) and
+    y_c at t = 3, with their relative errors against Hysing et al. (2009),
+    test case 1 (values quoted below).
+Prints one table per case; with --png draws the bubble shapes at the last
+time and the rise velocities against time, with the published points.
+"""
+
+import argparse
+import glob
+import json
+import math
+import os
+import re
+
+import numpy as np
+
+# Hysing et al., Int. J. Numer. Meth. Fluids 60 (2009) 1259, test case 1
+PUBLISHED = dict(minCircularity=0.9013, tMinCircularity=1.90,
+                 maxRiseVelocity=0.2417, tMaxRiseVelocity=0.92,
+                 centroidAt3=1.081)
+
+_NUMBER = r"[-+0-9.eE]+"
+
+
+def readIntegrals(path):
+    """(total volume, times, values per time as rows of floats)"""
+    volume = None
+    times, rows = [], []
+    with open(path) as f:
+        for line in f:
+            if line.startswith("#"):
+                m = re.match(r"# Volume\s*:\s*(\S+)", line)
+                if m:
+                    volume = float(m.group(1))
+                continue
+            items = line.split(None, 1)
+            times.append(float(items[0]))
+            rows.append([float(v) for v in re.findall(_NUMBER, items[1])])
+    return volume, np.array(times), np.array(rows)
+
+
+def riseHistory(case, p):
+    """times, bubble volume, rise velocity per time step"""
+    pp = os.path.join(case, "postProcessing")
+    V, t, domain = readIntegrals(
+        os.path.join(pp, "domainIntegrals", "0", "volFieldValue.dat"))
+    _, tw, weighted = readIntegrals(
+        os.path.join(pp, "bubbleLiquidIntegrals", "0", "volFieldValue.dat"))
+    n = min(len(t), len(tw))
+    if n == 0 or np.any(abs(t[:n] - tw[:n]) > 1e-12):
+        raise SystemExit("%s: function-object outputs do not match" % case)
+    Vb = V - domain[:n, 3]
+    return t[:n], Vb, (domain[:n, 1] - weighted[:n, 1])/Vb
+
+
+def readScalarField(path, n):
+    """Internal values of an ASCII volScalarField file"""
+    with open(path) as f:
+        text = f.read()
+    m = re.search(r"internalField\s+uniform\s+(%s)" % _NUMBER, text)
+    if m:
+        return np.full(n, float(m.group(1)))
+    m = re.search(r"internalField\s+nonuniform\s+List<scalar>\s*(\d+)\s*\(",
+                  text)
+    count = int(m.group(1))
+    values = np.array(text[m.end():text.index(")", m.end())].split(),
+                      dtype=float)
+    if count != n or len(values) != n:
+        raise SystemExit("%s: %d values, mesh has %d cells" % (path, count, n))
+    return values
+
+
+def contourLines(alpha, p, level=0.5):
+    """Polylines of alpha = level through the cell centres"""
+    import contourpy
+    dx, dy = p["width"]/p["nx"], p["height"]/p["ny"]
+    x = (np.arange(p["nx"]) + 0.5)*dx
+    y = (np.arange(p["ny"]) + 0.5)*dy
+    gen = contourpy.contour_generator(x, y, alpha.reshape(p["ny"], p["nx"]))
+    return gen.lines(level)
+
+
+def splitLengths(f, edges, cut):
+    """Per column of f (rows along its first axis, bounded by edges): the
+    length of the bubble beyond and before the coordinate cut"""
+    lo, hi = edges[:-1], edges[1:]
+    beyond = np.clip((hi - np.maximum(lo, cut))/(hi - lo), 0, 1)*(hi - lo)
+    return (f*beyond[:, None]).sum(0), (f*(hi - lo - beyond)[:, None]).sum(0)
+
+
+def boundaryLength(f, h):
+    """Perimeter of a star-shaped bubble of fraction f (rows: y) on square
+    cells of side h, from height functions about its centroid: the column
+    sums of f above and below the centroid give the top and bottom curves
+    at the column centres, the row sums right and left of it the sides.
+    Each curve keeps the points where it is flat (slope at most 1 in its
+    own direction); the sides give way to the top and bottom where their
+    polar angles overlap, and the points joined in polar order make the
+    polygon.  Second order: 0.11 % short for a circle of 10 cells radius,
+    0.03 % for 20, 0.007 % for 40, wherever its centre lies."""
+    ny, nx = f.shape
+    xe, ye = np.arange(nx + 1)*h, np.arange(ny + 1)*h
+    xm, ym = 0.5*(xe[1:] + xe[:-1]), 0.5*(ye[1:] + ye[:-1])
+    xc = (f.sum(0)*xm).sum()/f.sum()
+    yc = (f.sum(1)*ym).sum()/f.sum()
+    up, down = splitLengths(f, ye, yc)
+    right, left = splitLengths(f.T, xe, xc)
+    curves = []
+    for k, (px, py) in enumerate(((xm, yc + up), (xm, yc - down),
+                                  (xc + right, ym), (xc - left, ym))):
+        height = (up, down, right, left)[k]
+        px, py = px[height > 0], py[height > 0]
+        slope = np.gradient(py if k < 2 else px)/h
+        flat = abs(slope) <= 1
+        px, py = px[flat], py[flat]
+        curves.append((np.arctan2(py - yc, px - xc), px, py))
+    taken = [(angle.min(), angle.max()) for angle, _, _ in curves[:2]]
+    for k in (2, 3):
+        angle, px, py = curves[k]
+        free = np.ones(len(angle), bool)
+        for lo, hi in taken:
+            free &= (angle < lo) | (angle > hi)
+        curves[k] = (angle[free], px[free], py[free])
+    angle, px, py = (np.concatenate(c) for c in zip(*curves))
+    order = np.argsort(angle)
+    x, y = np.append(px[order], px[order[0]]), np.append(py[order], py[order[0]])
+    return np.hypot(np.diff(x), np.diff(y)).sum()
+
+
+def shapeMetrics(alpha, p):
+    """Bubble area, centroid height and circularity of one field"""
+    h = p["width"]/p["nx"]
+    if abs(p["height"]/p["ny"] - h) > 1e-12*h:
+        raise SystemExit("the bubble perimeter needs square cells")
+    y = np.repeat((np.arange(p["ny"]) + 0.5)*h, p["nx"])
+    bubble = 1 - alpha
+    area = bubble.sum()*h*h
+    perimeter = boundaryLength(bubble.reshape(p["ny"], p["nx"]), h)
+    return area, (y*bubble).sum()*h*h/area, \
+        2*math.sqrt(math.pi*area)/perimeter
+
+
+def sampleTimes(case, alphaName):
+    found = []
+    for d in glob.glob(os.path.join(case, "[0-9]*")):
+        try:
+            t = float(os.path.basename(d))
+        except ValueError:
+            continue
+        if os.path.exists(os.path.join(d, alphaName)):
+            found.append((t, d))
+    return sorted(found)
+
+
+def shapeHistory(case, p):
+    """sample times and (area, centroid height, circularity) at each"""
+    n = p["nx"]*p["ny"]
+    times, rows = [], []
+    for t, d in sampleTimes(case, p["alpha"]):
+        times.append(t)
+        rows.append(shapeMetrics(
+            readScalarField(os.path.join(d, p["alpha"]), n), p))
+    return np.array(times), np.array(rows)
+
+
+def extremum(t, v, kind):
+    """(value, time) of the discrete max or min refined by the parabola
+    through it and its neighbours"""
+    i = int(np.argmax(v) if kind == "max" else np.argmin(v))
+    if 0 < i < len(v) - 1:
+        a, b, c = np.polyfit(t[i - 1:i + 2] - t[i], v[i - 1:i + 2], 2)
+        if a != 0 and (a < 0) == (kind == "max"):
+            dt = -b/(2*a)
+            if abs(dt) <= max(t[i + 1] - t[i], t[i] - t[i - 1]):
+                return c - b*b/(4*a), t[i] + dt
+    return v[i], t[i]
+
+
+def analyse(case):
+    with open(os.path.join(case, "risingBubble.json")) as f:
+        p = json.load(f)
+    t, Vb, vb = riseHistory(case, p)
+    ts, shape = shapeHistory(case, p)
+    r = dict(case=case, solver=p["solver"], nx=p["nx"], ny=p["ny"],
+             endTime=float(t[-1]), nSteps=len(t),
+             riseTimes=t.tolist(), riseVelocity=vb.tolist(),
+             sampleTimes=ts.tolist(), area=shape[:, 0].tolist(),
+             centroid=shape[:, 1].tolist(), circularity=shape[:, 2].tolist(),
+             initialArea=float(shape[0, 0]) if ts[0] == 0 else None,
+             volumeDrift=float(abs(Vb - Vb[0]).max()/Vb[0]))
+    r["maxRiseVelocity"], r["tMaxRiseVelocity"] = extremum(t, vb, "max")
+    if ts[-1] >= PUBLISHED["tMinCircularity"] + 0.1:
+        r["minCircularity"], r["tMinCircularity"] = extremum(
+            ts, shape[:, 2], "min")
+    at3 = np.flatnonzero(abs(ts - 3) < 1e-9)
+    if len(at3):
+        r["centroidAt3"] = float(shape[at3[0], 1])
+    return r, p
+
+
+def table(r):
+    lines = ["%s: %s, %d x %d cells, %d steps to t = %g"
+             % (r["case"], r["solver"], r["nx"], r["ny"], r["nSteps"],
+                r["endTime"]),
+             "  %-28s %10s %10s %9s" % ("quantity", "value", "published",
+                                        "rel. err")]
+    for key, label in (("minCircularity", "minimum circularity"),
+                       ("tMinCircularity", "  its time"),
+                       ("maxRiseVelocity", "maximum rise velocity"),
+                       ("tMaxRiseVelocity", "  its time"),
+                       ("centroidAt3", "centroid height at t = 3")):
+        if key in r:
+            err = r[key]/PUBLISHED[key] - 1
+            lines.append("  %-28s %10.4f %10.4f %+8.2f%%"
+                         % (label, r[key], PUBLISHED[key], 100*err))
+        else:
+            lines.append("  %-28s %10s %10.4f %9s"
+                         % (label, "n/a", PUBLISHED[key], ""))
+    lines.append("  %-28s %10.2e" % ("bubble volume drift",
+                                     r["volumeDrift"]))
+    return "\n".join(lines)
+
+
+def plot(results, png, labels):
+    import matplotlib
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+    fig, (ax1, ax2) = plt.subplots(1, 2, figsize=(11, 5.5),
+                                   gridspec_kw=dict(width_ratios=[1, 1.6]))
+    circle = np.linspace(0, 2*math.pi, 200)
+    ax1.plot(0.5 + 0.25*np.cos(circle), 0.5 + 0.25*np.sin(circle), "k:",
+             lw=0.8, label="t = 0")
+    for (r, p), label in zip(results, labels):
+        d = sampleTimes(r["case"], p["alpha"])[-1]
+        alpha = readScalarField(os.path.join(d[1], p["alpha"]),
+                                p["nx"]*p["ny"])
+        for k, line in enumerate(contourLines(alpha, p)):
+            ax1.plot(line[:, 0], line[:, 1], lw=1,
+                     color="C%d" % results.index((r, p)),
+                     label="%s, t = %g" % (label, d[0]) if k == 0 else None)
+        ax2.plot(r["riseTimes"], r["riseVelocity"], lw=1, label=label)
+    ax1.set_aspect("equal")
+    ax1.set_xlim(0, 1)
+    ax1.set_ylim(0.2, 1.6)
+    ax1.set_xlabel("x")
+    ax1.set_ylabel("y")
+    ax1.set_title("bubble shape (alpha = 0.5)")
+    ax1.legend(fontsize=7, loc="lower center")
+    ax2.plot([PUBLISHED["tMaxRiseVelocity"]], [PUBLISHED["maxRiseVelocity"]],
+             "k+", ms=12, label="published maximum (Hysing et al. 2009)")
+    ax2.set_xlabel("t")
+    ax2.set_ylabel("rise velocity")
+    ax2.set_title("rise velocity")
+    ax2.grid(alpha=0.3)
+    ax2.legend(fontsize=7, loc="lower right")
+    fig.tight_layout()
+    fig.savefig(png, dpi=120)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("cases", nargs="+")
+    parser.add_argument("--png")
+    parser.add_argument("--label", nargs="*", default=[])
+    parser.add_argument("--json", help="write the results to this file")
+    a = parser.parse_args()
+    results = [analyse(c) for c in a.cases]
+    for r, _ in results:
+        print(table(r))
+    labels = a.label + ["%s %dx%d" % (r["solver"], r["nx"], r["ny"])
+                        for r, _ in results[len(a.label):]]
+    if a.png:
+        plot(results, a.png, labels)
+    if a.json:
+        with open(a.json, "w") as f:
+            json.dump([r for r, _ in results], f)
+
+
+if __name__ == "__main__":
+    main()
