@@ -125,7 +125,8 @@ def boundaryLength(f, h):
     for k, (px, py) in enumerate(((xm, yc + up), (xm, yc - down),
                                   (xc + right, ym), (xc - left, ym))):
         height = (up, down, right, left)[k]
-        px, py = px[height > 0], py[height > 0]
+        # ignore flotsam: heights of less than a hundredth of a cell
+        px, py = px[height > 0.01*h], py[height > 0.01*h]
         slope = np.gradient(py if k < 2 else px)/h
         flat = abs(slope) <= 1
         px, py = px[flat], py[flat]
