@@ -11,14 +11,19 @@ For each case written by risingBubbleCase.py and run to its end:
     v_b = (int(v) - int(alpha1 v))/V_b, alpha1 being the liquid fraction;
   - at every sampled phase fraction: bubble area A = int(1 - alpha1)/dz,
     centroid height y_c = int(y (1 - alpha1))/int(1 - alpha1) and
-    circularity 2 sqrt(pi A)/P, P the perimeter of the polygon through
-    the bubble's height functions about its centroid (boundaryLength;
-    the bubble must be star-shaped, as in this test case);
+    circularity 2 sqrt(pi A)/P, P the length of the alpha1 = 0.5 contour
+    of the cell-centre values (linear between centres).  The contour of
+    a sharp fraction field zigzags about the interface: for the exact
+    fractions of a disc it comes out 0.19 %, 0.25 % and 0.28 % long at 10,
+    20 and 40 cells per radius (circularity that much low), wherever the
+    centre lies; it is smooth in time, where per-cell segment sums with
+    estimated normals jump by a per cent;
   - the extrema (three-point parabola through the discrete extremum) and
     y_c at t = 3, with their relative errors against Hysing et al. (2009),
     test case 1 (values quoted below).
 Prints one table per case; with --png draws the bubble shapes at the last
-time and the rise velocities against time, with the published points.
+time, the rise velocities and the circularities against time, with the
+published points.
 """
 
 import argparse
@@ -96,64 +101,15 @@ def contourLines(alpha, p, level=0.5):
     return gen.lines(level)
 
 
-def splitLengths(f, edges, cut):
-    """Per column of f (rows along its first axis, bounded by edges): the
-    length of the bubble beyond and before the coordinate cut"""
-    lo, hi = edges[:-1], edges[1:]
-    beyond = np.clip((hi - np.maximum(lo, cut))/(hi - lo), 0, 1)*(hi - lo)
-    return (f*beyond[:, None]).sum(0), (f*(hi - lo - beyond)[:, None]).sum(0)
-
-
-def boundaryLength(f, h):
-    """Perimeter of a star-shaped bubble of fraction f (rows: y) on square
-    cells of side h, from height functions about its centroid: the column
-    sums of f above and below the centroid give the top and bottom curves
-    at the column centres, the row sums right and left of it the sides.
-    Each curve keeps the points where it is flat (slope at most 1 in its
-    own direction); the sides give way to the top and bottom where their
-    polar angles overlap, and the points joined in polar order make the
-    polygon.  Second order: 0.11 % short for a circle of 10 cells radius,
-    0.03 % for 20, 0.007 % for 40, wherever its centre lies."""
-    ny, nx = f.shape
-    xe, ye = np.arange(nx + 1)*h, np.arange(ny + 1)*h
-    xm, ym = 0.5*(xe[1:] + xe[:-1]), 0.5*(ye[1:] + ye[:-1])
-    xc = (f.sum(0)*xm).sum()/f.sum()
-    yc = (f.sum(1)*ym).sum()/f.sum()
-    up, down = splitLengths(f, ye, yc)
-    right, left = splitLengths(f.T, xe, xc)
-    curves = []
-    for k, (px, py) in enumerate(((xm, yc + up), (xm, yc - down),
-                                  (xc + right, ym), (xc - left, ym))):
-        height = (up, down, right, left)[k]
-        # ignore flotsam: heights of less than a hundredth of a cell
-        px, py = px[height > 0.01*h], py[height > 0.01*h]
-        slope = np.gradient(py if k < 2 else px)/h
-        flat = abs(slope) <= 1
-        px, py = px[flat], py[flat]
-        curves.append((np.arctan2(py - yc, px - xc), px, py))
-    taken = [(angle.min(), angle.max()) for angle, _, _ in curves[:2]]
-    for k in (2, 3):
-        angle, px, py = curves[k]
-        free = np.ones(len(angle), bool)
-        for lo, hi in taken:
-            free &= (angle < lo) | (angle > hi)
-        curves[k] = (angle[free], px[free], py[free])
-    angle, px, py = (np.concatenate(c) for c in zip(*curves))
-    order = np.argsort(angle)
-    x, y = np.append(px[order], px[order[0]]), np.append(py[order], py[order[0]])
-    return np.hypot(np.diff(x), np.diff(y)).sum()
-
-
 def shapeMetrics(alpha, p):
     """Bubble area, centroid height and circularity of one field"""
-    h = p["width"]/p["nx"]
-    if abs(p["height"]/p["ny"] - h) > 1e-12*h:
-        raise SystemExit("the bubble perimeter needs square cells")
-    y = np.repeat((np.arange(p["ny"]) + 0.5)*h, p["nx"])
+    dx, dy = p["width"]/p["nx"], p["height"]/p["ny"]
+    y = np.repeat((np.arange(p["ny"]) + 0.5)*dy, p["nx"])
     bubble = 1 - alpha
-    area = bubble.sum()*h*h
-    perimeter = boundaryLength(bubble.reshape(p["ny"], p["nx"]), h)
-    return area, (y*bubble).sum()*h*h/area, \
+    area = bubble.sum()*dx*dy
+    perimeter = sum(np.hypot(*np.diff(line, axis=0).T).sum()
+                    for line in contourLines(alpha, p))
+    return area, (y*bubble).sum()*dx*dy/area, \
         2*math.sqrt(math.pi*area)/perimeter
 
 
@@ -242,36 +198,43 @@ def plot(results, png, labels):
     import matplotlib
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
-    fig, (ax1, ax2) = plt.subplots(1, 2, figsize=(11, 5.5),
-                                   gridspec_kw=dict(width_ratios=[1, 1.6]))
+    fig, (ax1, ax2, ax3) = plt.subplots(
+        1, 3, figsize=(15, 5.5), gridspec_kw=dict(width_ratios=[1, 1.5, 1.5]))
     circle = np.linspace(0, 2*math.pi, 200)
     ax1.plot(0.5 + 0.25*np.cos(circle), 0.5 + 0.25*np.sin(circle), "k:",
              lw=0.8, label="t = 0")
-    for (r, p), label in zip(results, labels):
-        d = sampleTimes(r["case"], p["alpha"])[-1]
-        alpha = readScalarField(os.path.join(d[1], p["alpha"]),
-                                p["nx"]*p["ny"])
-        for k, line in enumerate(contourLines(alpha, p)):
-            ax1.plot(line[:, 0], line[:, 1], lw=1,
-                     color="C%d" % results.index((r, p)),
-                     label="%s, t = %g" % (label, d[0]) if k == 0 else None)
-        ax2.plot(r["riseTimes"], r["riseVelocity"], lw=1, label=label)
+    for k, ((r, p), label) in enumerate(zip(results, labels)):
+        t, d = sampleTimes(r["case"], p["alpha"])[-1]
+        alpha = readScalarField(os.path.join(d, p["alpha"]), p["nx"]*p["ny"])
+        for i, line in enumerate(contourLines(alpha, p)):
+            ax1.plot(line[:, 0], line[:, 1], lw=1, color="C%d" % k,
+                     label="%s, t = %g" % (label, t) if i == 0 else None)
+        ax2.plot(r["riseTimes"], r["riseVelocity"], lw=1, color="C%d" % k,
+                 label=label)
+        ax3.plot(r["sampleTimes"], r["circularity"], lw=1, color="C%d" % k,
+                 label=label)
+    ax1.axhline(PUBLISHED["centroidAt3"], color="k", lw=0.6, ls="--",
+                label="published centroid height, t = 3")
     ax1.set_aspect("equal")
     ax1.set_xlim(0, 1)
     ax1.set_ylim(0.2, 1.6)
     ax1.set_xlabel("x")
     ax1.set_ylabel("y")
-    ax1.set_title("bubble shape (alpha = 0.5)")
+    ax1.set_title("bubble (alpha = 0.5)")
     ax1.legend(fontsize=7, loc="lower center")
     ax2.plot([PUBLISHED["tMaxRiseVelocity"]], [PUBLISHED["maxRiseVelocity"]],
-             "k+", ms=12, label="published maximum (Hysing et al. 2009)")
-    ax2.set_xlabel("t")
+             "k+", ms=12, label="published maximum")
     ax2.set_ylabel("rise velocity")
-    ax2.set_title("rise velocity")
-    ax2.grid(alpha=0.3)
-    ax2.legend(fontsize=7, loc="lower right")
+    ax3.plot([PUBLISHED["tMinCircularity"]], [PUBLISHED["minCircularity"]],
+             "k+", ms=12, label="published minimum")
+    ax3.set_ylabel("circularity")
+    for ax in (ax2, ax3):
+        ax.set_xlabel("t")
+        ax.grid(alpha=0.3)
+        ax.legend(fontsize=7)
+    fig.suptitle("Rising bubble, Hysing et al. (2009) test case 1", fontsize=10)
     fig.tight_layout()
-    fig.savefig(png, dpi=120)
+    fig.savefig(png, dpi=110)
 
 
 def main():
