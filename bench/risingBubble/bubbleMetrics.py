@@ -18,7 +18,8 @@ For each case written by risingBubbleCase.py and run to its end:
     20 and 40 cells per radius (circularity that much low), wherever the
     centre lies; it is smooth in time, where per-cell segment sums with
     estimated normals jump by a per cent;
-  - the extrema (three-point parabola through the discrete extremum) and
+  - the extrema (parabola fitted within 0.05 of the discrete maximum of
+    the rise velocity, 0.15 of the minimum of the circularity) and
     y_c at t = 3, with their relative errors against Hysing et al. (2009),
     test case 1 (values quoted below).
 Prints one table per case; with --png draws the bubble shapes at the last
@@ -136,17 +137,26 @@ def shapeHistory(case, p):
     return np.array(times), np.array(rows)
 
 
-def extremum(t, v, kind):
-    """(value, time) of the discrete max or min refined by the parabola
-    through it and its neighbours"""
+def extremum(t, v, kind, halfWidth):
+    """(value, time) of the max or min of v(t): the vertex of the
+    least-squares parabola through the points within halfWidth of it,
+    found by re-centring the window from the discrete extremum (which
+    smooths the wiggles of a sampled interface)"""
     i = int(np.argmax(v) if kind == "max" else np.argmin(v))
-    if 0 < i < len(v) - 1:
-        a, b, c = np.polyfit(t[i - 1:i + 2] - t[i], v[i - 1:i + 2], 2)
-        if a != 0 and (a < 0) == (kind == "max"):
-            dt = -b/(2*a)
-            if abs(dt) <= max(t[i + 1] - t[i], t[i] - t[i - 1]):
-                return c - b*b/(4*a), t[i] + dt
-    return v[i], t[i]
+    value, centre = v[i], t[i]
+    for _ in range(10):
+        near = abs(t - centre) <= halfWidth
+        if near.sum() < 3:
+            break
+        a, b, c = np.polyfit(t[near] - centre, v[near], 2)
+        if a == 0 or (a < 0) != (kind == "max") \
+                or abs(b/(2*a)) > halfWidth:
+            break
+        value, step = c - b*b/(4*a), -b/(2*a)
+        centre += step
+        if abs(step) < 1e-6:
+            break
+    return value, centre
 
 
 def analyse(case):
@@ -161,10 +171,11 @@ def analyse(case):
              centroid=shape[:, 1].tolist(), circularity=shape[:, 2].tolist(),
              initialArea=float(shape[0, 0]) if ts[0] == 0 else None,
              volumeDrift=float(abs(Vb - Vb[0]).max()/Vb[0]))
-    r["maxRiseVelocity"], r["tMaxRiseVelocity"] = extremum(t, vb, "max")
+    r["maxRiseVelocity"], r["tMaxRiseVelocity"] = extremum(t, vb, "max",
+                                                         0.05)
     if ts[-1] >= PUBLISHED["tMinCircularity"] + 0.1:
         r["minCircularity"], r["tMinCircularity"] = extremum(
-            ts, shape[:, 2], "min")
+            ts, shape[:, 2], "min", 0.15)
     at3 = np.flatnonzero(abs(ts - 3) < 1e-9)
     if len(at3):
         r["centroidAt3"] = float(shape[at3[0], 1])

@@ -69,8 +69,10 @@ def capillaryTimeStep(nx):
 
 
 def defaultMaxDeltaT(nx):
-    """Half the capillary limit, rounded down to two significant digits"""
-    dt = 0.5*capillaryTimeStep(nx)
+    """A quarter of the capillary limit, rounded down to two significant
+    digits (at 40 x 80, against a quarter, half the limit moves the
+    maximum rise velocity by 0.4 %, an eighth by 0.05 %)"""
+    dt = 0.25*capillaryTimeStep(nx)
     scale = 10**math.floor(math.log10(dt))
     return float("%.2g" % (math.floor(dt/scale*10)/10*scale))
 
