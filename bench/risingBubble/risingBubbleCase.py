@@ -15,7 +15,9 @@ sigma = 24.5; bubble of radius 0.25 centred at (0.5, 0.5).  No-slip walls
         [--maxDeltaT dt] [--curvature gradAlpha|RDF|heightFunction|...]
         [--reconstruction isoAlpha|plicRDF|gradAlpha]
 
-writes the case (and runs blockMesh).  The phase fraction alpha.liquid is
+writes the case (and runs blockMesh); the time step is limited by maxCo
+and maxDeltaT, by default a quarter of the explicit capillary limit
+sqrt((rho1 + rho2) h^3/(2 pi sigma)).  The phase fraction alpha.liquid is
 the exact area fraction of the liquid in each cell (closed form of the
 disc-rectangle intersection).  Only the solver's own files differ between
 the solvers: constant/transportProperties, the phase fraction's solver
@@ -34,7 +36,6 @@ import argparse
 import json
 import math
 import os
-import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
