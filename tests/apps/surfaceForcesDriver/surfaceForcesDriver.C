@@ -17,6 +17,14 @@ Description
     the face forces "surfaceTensionForce" and "accelerationForce", and the
     acceleration potentials under their registered names ("gh", "ghf").
 
+    When the solver entry of the phase fraction in fvSolution names a
+    "reconstructionScheme", that interface reconstruction is built after
+    the surface forces (as the two-phase solvers do) for the models that
+    read it.  Besides the library's schemes the driver offers
+    "exactSphere" (coefficients "centre" and "radius"): the plane of the
+    cell's phase fraction normal to the exact radius of a sphere (a
+    circle on a two-dimensional mesh), found by the VoF library's cutter.
+
     Input: constant/transportProperties with "phases (<1> <2>)", the
     densities as "rho" in the sub-dictionary of each phase (or in its
     "rheology" sub-dictionary) and the sub-dictionary "surfaceForces";
@@ -27,6 +35,9 @@ Description
 
 #include "fvCFD.H"
 #include "surfaceForces.H"
+#include "reconstructionSchemes.H"
+#include "surfaceIteratorPLIC.H"
+#include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * * Local Functions * * * * * * * * * * * * * * //
 
@@ -41,6 +52,80 @@ static dimensionedScalar phaseDensity(const dictionary& phaseDict)
 
     return dimensionedScalar("rho", dimDensity, dict);
 }
+
+//- Interface planes normal to the exact radius of a sphere (circle)
+class exactSphere
+:
+    public reconstructionSchemes
+{
+    //- Centre and radius of the sphere
+    const point centre0_;
+    const scalar radius_;
+
+public:
+
+    TypeName("exactSphere");
+
+    exactSphere
+    (
+        volScalarField& alpha1,
+        const surfaceScalarField& phi,
+        const volVectorField& U,
+        const dictionary& dict
+    )
+    :
+        reconstructionSchemes(typeName, alpha1, phi, U, dict),
+        centre0_(dict.get<point>("centre")),
+        radius_(dict.get<scalar>("radius"))
+    {
+        reconstruct(true);
+    }
+
+    void reconstruct(bool forceUpdate = true)
+    {
+        if (alreadyReconstructed(forceUpdate) && !forceUpdate)
+        {
+            return;
+        }
+
+        const fvMesh& mesh = alpha1_.mesh();
+        const Vector<label>& geomD = mesh.geometricD();
+        surfaceIteratorPLIC iterator(mesh, 1e-8);
+
+        resetInterface();
+        interfaceLabels_.clear();
+        interfaceCell_ = false;
+        forAll(alpha1_, celli)
+        {
+            const scalar a = alpha1_[celli];
+            if (a <= 1e-8 || a >= 1 - 1e-8)
+            {
+                continue;
+            }
+            // Into the drop: towards the centre
+            vector dir(centre0_ - mesh.C()[celli]);
+            for (direction d = 0; d < vector::nComponents; ++d)
+            {
+                if (geomD[d] != 1)
+                {
+                    dir[d] = 0;
+                }
+            }
+            if (iterator.vofCutCell(celli, a, 1e-12, 100, dir) == 0)
+            {
+                normal_[celli] = iterator.cellCutter().faceArea();
+                centre_[celli] = iterator.cellCutter().faceCentre();
+                interfaceCell_[celli] = true;
+                interfaceLabels_.append(celli);
+            }
+        }
+        normal_.correctBoundaryConditions();
+        centre_.correctBoundaryConditions();
+    }
+};
+
+defineTypeNameAndDebug(exactSphere, 0);
+addToRunTimeSelectionTable(reconstructionSchemes, exactSphere, components);
 
 } // End namespace Foam
 
@@ -74,7 +159,7 @@ int main(int argc, char *argv[])
         phaseDensity(transportProperties.subDict(phases[1]))
     );
 
-    const volScalarField alpha1
+    volScalarField alpha1
     (
         IOobject
         (
@@ -133,6 +218,18 @@ int main(int argc, char *argv[])
     );
 
     surfaceForces forces(alpha1, phi, U, transportProperties);
+
+    autoPtr<reconstructionSchemes> reconstruction;
+    const dictionary& solvers = mesh.solutionDict().subOrEmptyDict("solvers");
+    if (solvers.found(alpha1.name()))
+    {
+        const dictionary& alphaControls = mesh.solverDict(alpha1.name());
+        if (alphaControls.found("reconstructionScheme"))
+        {
+            reconstruction =
+                reconstructionSchemes::New(alpha1, phi, U, alphaControls);
+        }
+    }
     const accelerationForceModel& acceleration = forces.accelerationModel();
 
     surfaceScalarField surfaceTensionForce
