@@ -25,6 +25,10 @@ Description
     cell's phase fraction normal to the exact radius of a sphere (a
     circle on a two-dimensional mesh), found by the VoF library's cutter.
 
+    With the options -ballCentre '(x y z)' and -ballRadius R the phase
+    fraction read is replaced by the volume fractions of that ball (phase
+    1 inside), cut by the VoF library's implicit-function cutter.
+
     Input: constant/transportProperties with "phases (<1> <2>)", the
     densities as "rho" in the sub-dictionary of each phase (or in its
     "rheology" sub-dictionary) and the sub-dictionary "surfaceForces";
@@ -37,6 +41,8 @@ Description
 #include "surfaceForces.H"
 #include "reconstructionSchemes.H"
 #include "surfaceIteratorPLIC.H"
+#include "cutCellImpFunc.H"
+#include "sphereImplicitFunction.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * * Local Functions * * * * * * * * * * * * * * //
@@ -134,6 +140,14 @@ addToRunTimeSelectionTable(reconstructionSchemes, exactSphere, components);
 
 int main(int argc, char *argv[])
 {
+    argList::addOption
+    (
+        "ballCentre",
+        "point",
+        "Phase 1 inside the ball of this centre (with -ballRadius)"
+    );
+    argList::addOption("ballRadius", "scalar", "Radius of the ball");
+
     #include "setRootCase.H"
     #include "createTime.H"
     #include "createMesh.H"
@@ -171,6 +185,26 @@ int main(int argc, char *argv[])
         ),
         mesh
     );
+
+    if (args.found("ballCentre"))
+    {
+        scalarField f(mesh.nPoints());
+        const velmora::sphereImplicitFunction ball
+        (
+            args.get<point>("ballCentre"),
+            args.get<scalar>("ballRadius")
+        );
+        cutCellImpFunc cutter(mesh, f, ball);
+        forAll(alpha1, celli)
+        {
+            const label status = cutter.calcSubCell(celli, 0);
+            alpha1[celli] =
+                (status == 0)
+              ? cutter.VolumeOfFluid()
+              : (status == -1 ? 1.0 : 0.0);
+        }
+        alpha1.correctBoundaryConditions();
+    }
 
     const volVectorField U
     (
