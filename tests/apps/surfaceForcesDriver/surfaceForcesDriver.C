@@ -27,7 +27,8 @@ Description
 
     With the options -ballCentre '(x y z)' and -ballRadius R the phase
     fraction read is replaced by the volume fractions of that ball (phase
-    1 inside), cut by the VoF library's implicit-function cutter.
+    1 inside; on a two-dimensional mesh the disc, a cylinder along the
+    empty direction), cut by the VoF library's implicit-function cutter.
 
     Input: constant/transportProperties with "phases (<1> <2>)", the
     densities as "rho" in the sub-dictionary of each phase (or in its
@@ -58,6 +59,45 @@ static dimensionedScalar phaseDensity(const dictionary& phaseDict)
 
     return dimensionedScalar("rho", dimDensity, dict);
 }
+
+//- Signed distance from a cylinder (positive inside) along the direction
+//  that a two-dimensional mesh leaves out
+class discFunction
+:
+    public velmora::implicitFunction
+{
+    const point centre_;
+    const scalar radius_;
+    const vector axis_;
+
+    vector radial(const point& p) const
+    {
+        const vector d(p - centre_);
+        return d - (d & axis_)*axis_;
+    }
+
+public:
+
+    discFunction(const point& centre, const scalar radius, const vector& axis)
+    :
+        centre_(centre),
+        radius_(radius),
+        axis_(axis/mag(axis))
+    {}
+
+    scalar value(const point& p) const
+    {
+        return radius_ - mag(radial(p));
+    }
+
+    vector grad(const point& p) const
+    {
+        const vector r(radial(p));
+        const scalar magR = mag(r);
+        return magR > 0 ? vector(-r/magR) : vector(Zero);
+    }
+};
+
 
 //- Interface planes normal to the exact radius of a sphere (circle)
 class exactSphere
@@ -188,13 +228,27 @@ int main(int argc, char *argv[])
 
     if (args.found("ballCentre"))
     {
+        const point centre(args.get<point>("ballCentre"));
+        const scalar radius(args.get<scalar>("ballRadius"));
+        autoPtr<velmora::implicitFunction> ball;
+        if (mesh.nGeometricD() == 2)
+        {
+            vector axis(Zero);
+            for (direction d = 0; d < vector::nComponents; ++d)
+            {
+                axis[d] = (mesh.geometricD()[d] == 1) ? 0 : 1;
+            }
+            ball.reset(new discFunction(centre, radius, axis));
+        }
+        else
+        {
+            ball.reset
+            (
+                new velmora::sphereImplicitFunction(centre, radius)
+            );
+        }
         scalarField f(mesh.nPoints());
-        const velmora::sphereImplicitFunction ball
-        (
-            args.get<point>("ballCentre"),
-            args.get<scalar>("ballRadius")
-        );
-        cutCellImpFunc cutter(mesh, f, ball);
+        cutCellImpFunc cutter(mesh, f, ball());
         forAll(alpha1, celli)
         {
             const label status = cutter.calcSubCell(celli, 0);
