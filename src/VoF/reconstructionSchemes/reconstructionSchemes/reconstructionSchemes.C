@@ -24,19 +24,20 @@ Foam::word Foam::reconstructionSchemes::freeName
 (
     const objectRegistry& db,
     const word& name,
+    const word& group,
     const word& type
 )
 {
-    if (!db.found(name))
+    if (!db.found(IOobject::groupName(name, group)))
     {
-        return name;
+        return IOobject::groupName(name, group);
     }
 
     const word stem(name + "_" + type);
-    word candidate(stem);
+    word candidate(IOobject::groupName(stem, group));
     for (label n = 2; db.found(candidate); ++n)
     {
-        candidate = stem + Foam::name(n);
+        candidate = IOobject::groupName(stem + Foam::name(n), group);
     }
 
     if (debug)
@@ -57,7 +58,7 @@ Foam::IOobject Foam::reconstructionSchemes::registryEntry
 {
     return IOobject
     (
-        freeName(alpha1.db(), "reconstructionScheme", type),
+        freeName(alpha1.db(), "reconstructionScheme", word::null, type),
         alpha1.time().constant(),
         alpha1.db(),
         IOobject::NO_READ,
@@ -82,12 +83,7 @@ Foam::IOobject Foam::reconstructionSchemes::fieldEntry
 {
     return IOobject
     (
-        freeName
-        (
-            alpha1.db(),
-            IOobject::groupName(name, alpha1.group()),
-            type
-        ),
+        freeName(alpha1.db(), name, alpha1.group(), type),
         alpha1.time().timeName(),
         alpha1.db(),
         IOobject::NO_READ,
@@ -115,7 +111,8 @@ void Foam::reconstructionSchemes::resetInterface()
 void Foam::reconstructionSchemes::stencilGradients
 (
     const volScalarField& phi,
-    DynamicField<vector>& gradients
+    const labelUList& cells,
+    UList<vector>& gradients
 ) const
 {
     const fvMesh& mesh = this->mesh();
@@ -135,11 +132,9 @@ void Foam::reconstructionSchemes::stencilGradients
     DynamicList<vector> offsets(100);
     DynamicList<scalar> values(100);
 
-    gradients.setSize(interfaceLabels_.size());
-
-    forAll(interfaceLabels_, i)
+    forAll(cells, i)
     {
-        const label celli = interfaceLabels_[i];
+        const label celli = cells[i];
         const point& x = mesh.C()[celli];
         const labelList& stencil = distribute.getStencil()[celli];
 
@@ -159,6 +154,25 @@ void Foam::reconstructionSchemes::stencilGradients
         }
 
         gradients[i] = lsGrad.grad(offsets, values);
+    }
+}
+
+
+void Foam::reconstructionSchemes::storePlaneCut
+(
+    const label celli,
+    const cutCell& cutter
+)
+{
+    if (cutter.cellStatus() == 0 && mag(cutter.faceArea()) != 0)
+    {
+        normal_[celli] = cutter.faceArea();
+        centre_[celli] = cutter.faceCentre();
+    }
+    else
+    {
+        normal_[celli] = Zero;
+        centre_[celli] = Zero;
     }
 }
 
@@ -253,7 +267,9 @@ bool Foam::reconstructionSchemes::alreadyReconstructed
     const Time& runTime = alpha1_.time();
     const label timeIndex = runTime.timeIndex();
 
-    if (timeIndex_ < timeIndex)
+    // Any change of the index (not only an increase): a sub-cycle numbers
+    // its steps beyond the outer index and gives it back at its end
+    if (timeIndex_ != timeIndex)
     {
         timeIndex_ = timeIndex;
         unforcedCalls_ = 0;
