@@ -28,7 +28,9 @@ Description
     With the options -ballCentre '(x y z)' and -ballRadius R the phase
     fraction read is replaced by the volume fractions of that ball (phase
     1 inside; on a two-dimensional mesh the disc, a cylinder along the
-    empty direction), cut by the VoF library's implicit-function cutter.
+    empty direction), cut by the VoF library's implicit-function cutter;
+    with -ballGrowth dR the radius grows by dR in every time step (a
+    growing interface, set before the models are corrected).
 
     Input: constant/transportProperties with "phases (<1> <2>)", the
     densities as "rho" in the sub-dictionary of each phase (or in its
@@ -187,6 +189,12 @@ int main(int argc, char *argv[])
         "Phase 1 inside the ball of this centre (with -ballRadius)"
     );
     argList::addOption("ballRadius", "scalar", "Radius of the ball");
+    argList::addOption
+    (
+        "ballGrowth",
+        "scalar",
+        "Growth of the ball's radius per time step (default 0)"
+    );
 
     #include "setRootCase.H"
     #include "createTime.H"
@@ -226,10 +234,15 @@ int main(int argc, char *argv[])
         mesh
     );
 
-    if (args.found("ballCentre"))
+    // Phase fraction of the ball of the options at time index i
+    const auto setBall = [&](const label i)
     {
         const point centre(args.get<point>("ballCentre"));
-        const scalar radius(args.get<scalar>("ballRadius"));
+        const scalar radius
+        (
+            args.get<scalar>("ballRadius")
+          + i*args.getOrDefault<scalar>("ballGrowth", 0)
+        );
         autoPtr<velmora::implicitFunction> ball;
         if (mesh.nGeometricD() == 2)
         {
@@ -258,6 +271,12 @@ int main(int argc, char *argv[])
               : (status == -1 ? 1.0 : 0.0);
         }
         alpha1.correctBoundaryConditions();
+    };
+    const bool ballGiven = args.found("ballCentre");
+    const bool ballGrows = args.found("ballGrowth");
+    if (ballGiven)
+    {
+        setBall(0);
     }
 
     const volVectorField U
@@ -348,6 +367,11 @@ int main(int argc, char *argv[])
     while (runTime.loop())
     {
         Info<< "Time = " << runTime.timeName() << nl << endl;
+
+        if (ballGiven && ballGrows)
+        {
+            setBall(runTime.timeIndex());
+        }
 
         forces.surfaceTensionModel().correct();
         forces.accelerationModel().calculateAcc();
