@@ -141,8 +141,9 @@ def triPrismMesh(case, n, L, depth):
     return len(tris)
 
 
-def dropCase(case, model, perRadius, threeD=False, reconstruction="exactSphere",
-             mesh="hex", extra="", endTime=1, writeInterval=1):
+def dropCase(case, model, perRadius, threeD=False,
+             reconstruction="exactSphere", mesh="hex", extra="", endTime=1,
+             writeInterval=1):
     """Write the case; returns the drop centre"""
     n, L, centre = dropGeometry(perRadius, threeD)
     dx = L/n

@@ -208,7 +208,11 @@ TEST(heightFunctionStencil, uniformHexahedra)
         EXPECT_EQ(s[13], centre);
         EXPECT_EQ(s[14], centre + 1);
         EXPECT_EQ(s[4], centre - 25);
-        EXPECT_EQ(stencil.getCellLabel(centre, labelVector(1, 2, 1)), centre + 5);
+        EXPECT_EQ
+        (
+            stencil.getCellLabel(centre, labelVector(1, 2, 1)),
+            centre + 5
+        );
 
         label nCuboid = 0;
         forAll(stencil.isCuboid_, celli)

@@ -223,11 +223,7 @@ void Foam::surfaceTensionForceModels::RDF::correctFrom
     n /= mag(n) + stab*unitLength;
     n.correctBoundaryConditions();
 
-    const surfaceVectorField interfaceVec
-    (
-        "interfaceVec",
-        fvc::interpolate(n)
-    );
+    surfaceVectorField interfaceVec("interfaceVec", fvc::interpolate(n));
     surfaceVectorField normalVec
     (
         "normalVec",
@@ -237,7 +233,7 @@ void Foam::surfaceTensionForceModels::RDF::correctFrom
     correctContactAngle
     (
         normalVec.boundaryFieldRef(),
-        const_cast<surfaceVectorField&>(interfaceVec).boundaryFieldRef()
+        interfaceVec.boundaryFieldRef()
     );
 
     if (curvFromTr_)

@@ -103,7 +103,12 @@ public:
         twoDimFDStencil();
 
         //- Construct with zero heights
-        twoDimFDStencil(const bool twoDim, const label dir, const label cellLabel);
+        twoDimFDStencil
+        (
+            const bool twoDim,
+            const label dir,
+            const label cellLabel
+        );
 
         //- Construct with the given heights
         twoDimFDStencil
