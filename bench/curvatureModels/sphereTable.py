@@ -5,7 +5,8 @@
 curvature models, with interface planes normal to the exact radius: mean,
 rms and largest magnitude of K R/2 - 1 over the interface cells and the
 observed order of the rms error (the 3-D counterpart of the circle tables
-of tests/cases/curvatureModels; run by ./run)."""
+of tests/cases/curvatureModels; run by ./run).  Resolutions may be given
+as arguments (default 4 8 16 32)."""
 
 import math
 import os
@@ -18,12 +19,13 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
 import channelCase as cc  # noqa: E402
 import curvatureCase as cv  # noqa: E402
 
+resolutions = [int(r) for r in sys.argv[1:]] or [4, 8, 16, 32]
 root = cc.tempCase("sphereTable")
 print("model            R/dx  cells   mean err    rms err    max err"
       "   order(rms)   time (s)")
 for model in ("gradAlpha", "RDF", "fitParaboloid", "heightFunction"):
     previous = None
-    for perRadius in (4, 8, 16, 32):
+    for perRadius in resolutions:
         case = os.path.join(root, "%s%d" % (model, perRadius))
         centre = cv.dropCase(case, model, perRadius, threeD=True)
         start = time.time()
