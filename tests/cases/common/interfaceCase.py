@@ -125,9 +125,10 @@ surfaceForces
 """.format(surfaceForces))
 
 
-def runDriver(case, np_=1, ok=True):
-    """Run the driver (on np_ ranks); returns the capillary limits per step"""
-    status, text = ff.run(case, "log.driver", DRIVER, np_=np_, ok=ok)
+def runDriver(case, np_=1, ok=True, args=()):
+    """Run the driver (on np_ ranks, with extra arguments); returns the
+    status, the log and the capillary limits per step"""
+    status, text = ff.run(case, "log.driver", DRIVER, *args, np_=np_, ok=ok)
     limits = [[float(v) for v in m.groups()] for m in re.finditer(
         r"Capillary time-step limit (\S+) (\S+)", text)]
     return status, text, np.array(limits)

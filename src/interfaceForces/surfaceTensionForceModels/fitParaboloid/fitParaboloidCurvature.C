@@ -1,0 +1,402 @@
+/*---------------------------------------------------------------------------*\
+    Velmora: viscoelastic flow toolkit for OpenFOAM
+    SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "fitParaboloidCurvature.H"
+#include "reconstructionSchemes.H"
+#include "zoneDistribute.H"
+#include "markInterfaceRegion.H"
+#include "wedgePolyPatch.H"
+#include "emptyPolyPatch.H"
+#include "syncTools.H"
+#include "addToRunTimeSelectionTable.H"
+
+// * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
+
+namespace Foam
+{
+namespace surfaceTensionForceModels
+{
+    defineTypeNameAndDebug(fitParaboloid, 0);
+    addToRunTimeSelectionTable
+    (
+        surfaceTensionForceModel,
+        fitParaboloid,
+        components
+    );
+}
+}
+
+
+// * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
+
+Foam::surfaceTensionForceModels::fitParaboloid::fitParaboloid
+(
+    const dictionary& dict,
+    const volScalarField& alpha1,
+    const surfaceScalarField& phi,
+    const volVectorField& U
+)
+:
+    surfaceTensionForceModel(typeName, dict, alpha1, phi, U),
+    deltaN_(deltaN(alpha1.mesh()))
+{
+    checkNotAxisymmetric(alpha1.mesh(), typeName, dict);
+}
+
+
+// * * * * * * * * * * * * * * * Static Functions  * * * * * * * * * * * * * //
+
+void Foam::surfaceTensionForceModels::fitParaboloid::checkNotAxisymmetric
+(
+    const fvMesh& mesh,
+    const word& model,
+    const dictionary& dict
+)
+{
+    for (const polyPatch& pp : mesh.boundaryMesh())
+    {
+        if (isA<wedgePolyPatch>(pp))
+        {
+            FatalIOErrorInFunction(dict)
+                << "The curvature model " << model << " cannot be used on "
+                << "the axisymmetric mesh of " << mesh.time().caseName()
+                << " (wedge patch " << pp.name() << "): its two-dimensional "
+                << "curvature misses the azimuthal part." << nl
+                << "Use RDF or gradAlpha on wedge meshes."
+                << exit(FatalIOError);
+        }
+    }
+}
+
+
+Foam::leastSquareFitParabolid
+Foam::surfaceTensionForceModels::fitParaboloid::paraboloidFitter
+(
+    const fvMesh& mesh
+)
+{
+    const bool twoDim = (mesh.nGeometricD() == 2);
+    return leastSquareFitParabolid
+    (
+        mesh.geometricD(),
+        twoDim ? labelVector(1, -1, -1) : labelVector(1, 1, -1)
+    );
+}
+
+
+Foam::scalar Foam::surfaceTensionForceModels::fitParaboloid::calcCurvature
+(
+    const scalarField& coeffs
+)
+{
+    if (coeffs.size() == 2)
+    {
+        const scalar a = coeffs[0];
+        const scalar b = coeffs[1];
+        return 2*b/Foam::pow(1 + sqr(a), 1.5);
+    }
+
+    const scalar a = coeffs[0];
+    const scalar b = coeffs[1];
+    const scalar c = coeffs[2];
+    const scalar d = coeffs[3];
+    const scalar e = coeffs[4];
+
+    return
+        (2*c*(1 + sqr(b)) + 2*d*(1 + sqr(a)) - 2*e*a*b)
+       /Foam::pow(1 + sqr(a) + sqr(b), 1.5);
+}
+
+
+Foam::scalar
+Foam::surfaceTensionForceModels::fitParaboloid::paraboloidCurvature
+(
+    leastSquareFitParabolid& fitter,
+    const label nCoeffs,
+    const point& c,
+    const vector& nHat,
+    const UList<point>& centres,
+    const UList<vector>& normals
+)
+{
+    DynamicField<point> points(centres.size());
+    DynamicField<scalar> weights(centres.size());
+    forAll(normals, k)
+    {
+        const scalar magN = mag(normals[k]);
+        if (magN != 0)
+        {
+            points.append(centres[k]);
+            weights.append(Foam::pow(magN, 0.25));
+        }
+    }
+
+    if (points.size() < nCoeffs)
+    {
+        return 0;
+    }
+
+    return calcCurvature(fitter.fitParaboloid(c, nHat, points, weights));
+}
+
+
+void Foam::surfaceTensionForceModels::fitParaboloid::fitInterfaceCells
+(
+    const fvMesh& mesh,
+    const boolList& cells,
+    const volVectorField& normal,
+    const volVectorField& centre,
+    scalarField& K
+)
+{
+    leastSquareFitParabolid fitter(paraboloidFitter(mesh));
+    const label nCoeffs = (mesh.nGeometricD() == 2) ? 2 : 5;
+
+    velmora::zoneDistribute& distribute = velmora::zoneDistribute::New(mesh);
+    distribute.setUpCommforZone(cells, true);
+    const Map<List<point>> centres(distribute.getPositions(cells, centre));
+    const Map<List<vector>> normals(distribute.getFields(cells, normal));
+
+    forAll(cells, celli)
+    {
+        const vector& n = normal[celli];
+        if (cells[celli] && mag(n) != 0)
+        {
+            K[celli] = paraboloidCurvature
+            (
+                fitter,
+                nCoeffs,
+                centre[celli],
+                n/mag(n),
+                centres[celli],
+                normals[celli]
+            );
+        }
+    }
+}
+
+
+void
+Foam::surfaceTensionForceModels::fitParaboloid::nearestInterfaceCurvature
+(
+    const boolList& band,
+    const boolList& interfaceCell,
+    const volVectorField& centre,
+    volScalarField& K
+)
+{
+    const fvMesh& mesh = K.mesh();
+    velmora::zoneDistribute& distribute = velmora::zoneDistribute::New(mesh);
+    distribute.setUpCommforZone(band, true);
+    const Map<List<scalar>> stencilK(distribute.getFields(band, K));
+    const Map<List<point>> stencilCentres
+    (
+        distribute.getPositions(band, centre)
+    );
+
+    const vectorField& C = mesh.cellCentres();
+    const auto isZero = [](const vector& v)
+    {
+        return
+            mag(v.x()) < 1e-300 && mag(v.y()) < 1e-300 && mag(v.z()) < 1e-300;
+    };
+
+    forAll(band, celli)
+    {
+        if (!band[celli] || interfaceCell[celli])
+        {
+            continue;
+        }
+
+        // The cell itself (first member) holds no interface
+        const List<point>& centres = stencilCentres.at(celli);
+        const List<scalar>& Ks = stencilK.at(celli);
+        scalar nearest = 1e15;
+        scalar value = 0;
+        for (label k = 1; k < centres.size(); ++k)
+        {
+            if (isZero(centres[k]))
+            {
+                continue;
+            }
+            const scalar d = mag(centres[k] - C[celli]);
+            if (d < nearest)
+            {
+                nearest = d;
+                value = Ks[k];
+            }
+        }
+        K[celli] = value;
+    }
+}
+
+
+Foam::List<Foam::vector>
+Foam::surfaceTensionForceModels::fitParaboloid::getFaceCentres
+(
+    const globalIndex& numbering,
+    const DynamicList<label>& labels,
+    const volVectorField& field,
+    const Map<vector>& remote
+)
+{
+    DynamicList<vector> values(labels.size());
+    for (const label gblIdx : labels)
+    {
+        if (numbering.isLocal(gblIdx))
+        {
+            const label localIdx = numbering.toLocal(gblIdx);
+            if (localIdx < field.size())
+            {
+                if (mag(field[localIdx]) != 0)
+                {
+                    values.append(field[localIdx]);
+                }
+                continue;
+            }
+        }
+        values.append(remote.at(gblIdx));
+    }
+    return List<vector>(std::move(values));
+}
+
+
+// * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
+
+void Foam::surfaceTensionForceModels::fitParaboloid::faceCurvature
+(
+    const boolList& interfaceCell
+)
+{
+    const fvMesh& mesh = alpha1_.mesh();
+    const labelUList& own = mesh.owner();
+    const labelUList& nei = mesh.neighbour();
+
+    const auto faceValue = [&]
+    (
+        const bool ownInterface,
+        const scalar ownK,
+        const bool neiInterface,
+        const scalar neiK
+    )
+    {
+        if (ownInterface && neiInterface)
+        {
+            return 0.5*ownK + 0.5*neiK;
+        }
+        return ownInterface ? ownK : (neiInterface ? neiK : 0.0);
+    };
+
+    scalarField& Kfi = Kf_.primitiveFieldRef();
+    forAll(Kfi, facei)
+    {
+        Kfi[facei] = faceValue
+        (
+            interfaceCell[own[facei]], K_[own[facei]],
+            interfaceCell[nei[facei]], K_[nei[facei]]
+        );
+    }
+
+    // The other side of coupled faces (processor, cyclic)
+    const label nBoundary = mesh.nFaces() - mesh.nInternalFaces();
+    boolList ownFlag(nBoundary, false);
+    scalarField ownK(nBoundary, Zero);
+    for (const polyPatch& pp : mesh.boundaryMesh())
+    {
+        const label offset = pp.start() - mesh.nInternalFaces();
+        forAll(pp.faceCells(), i)
+        {
+            ownFlag[offset + i] = interfaceCell[pp.faceCells()[i]];
+            ownK[offset + i] = K_[pp.faceCells()[i]];
+        }
+    }
+    boolList neiFlag(ownFlag);
+    scalarField neiK(ownK);
+    syncTools::swapBoundaryFaceList(mesh, neiFlag);
+    syncTools::swapBoundaryFaceList(mesh, neiK);
+
+    surfaceScalarField::Boundary& Kfb = Kf_.boundaryFieldRef();
+    forAll(Kfb, patchi)
+    {
+        const polyPatch& pp = mesh.boundaryMesh()[patchi];
+        if (isA<emptyPolyPatch>(pp))
+        {
+            continue;
+        }
+        const label offset = pp.start() - mesh.nInternalFaces();
+        forAll(Kfb[patchi], i)
+        {
+            const label b = offset + i;
+            Kfb[patchi][i] =
+                pp.coupled()
+              ? faceValue(ownFlag[b], ownK[b], neiFlag[b], neiK[b])
+              : (ownFlag[b] ? ownK[b] : 0.0);
+        }
+    }
+}
+
+
+// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+void Foam::surfaceTensionForceModels::fitParaboloid::correct()
+{
+    const reconstructionSchemes& surf =
+        reconstructedInterface<reconstructionSchemes>();
+
+    correctFrom(surf.interfaceCell(), surf.normal(), surf.centre());
+}
+
+
+void Foam::surfaceTensionForceModels::fitParaboloid::correctFrom
+(
+    const boolList& interfaceCells,
+    const volVectorField& normal,
+    const volVectorField& centre
+)
+{
+    deltaFunctionModel_->calculateDeltaFunction();
+
+    const fvMesh& mesh = alpha1_.mesh();
+    boolList interfaceCell(interfaceCells);
+    interfaceCell.setSize(mesh.nCells(), false);
+
+    K_ = dimensionedScalar(K_.dimensions(), Zero);
+    fitInterfaceCells(mesh, interfaceCell, normal, centre, K_);
+
+    // The cells that share a point with an interface cell, and interface
+    // cells without a plane, take the curvature of the nearest interface
+    // centre (the ring marking continues across processor boundaries)
+    boolList noPlane(mesh.nCells(), false);
+    forAll(interfaceCell, celli)
+    {
+        if (interfaceCell[celli] && mag(normal[celli]) == 0)
+        {
+            interfaceCell[celli] = false;
+            noPlane[celli] = true;
+        }
+    }
+    boolList band;
+    markInterfaceRegion(mesh).markCellsNearSurf(interfaceCell, 1, band);
+    forAll(band, celli)
+    {
+        band[celli] = band[celli] || noPlane[celli];
+    }
+
+    K_.correctBoundaryConditions();
+    nearestInterfaceCurvature(band, interfaceCell, centre, K_);
+
+    faceCurvature(interfaceCell);
+}
+
+
+void Foam::surfaceTensionForceModels::fitParaboloid::correctContactAngle
+(
+    surfaceVectorField::Boundary&,
+    surfaceVectorField::Boundary&
+)
+{}
+
+
+// ************************************************************************* //
