@@ -12,9 +12,10 @@ Description
       steps for both geometric schemes and each reconstruction, and the
       bounding line is logged; with clipping the volume changes by exactly
       what was clipped;
-    - a tilted plane carried by a uniform flow through hexahedra and
-      tetrahedra stays a plane: the fractions equal the exact ones of the
-      moved plane;
+    - a tilted plane carried by a uniform flow through an inlet stays a
+      plane: on hexahedra the fractions equal the exact ones of the moved
+      plane to the reconstruction's tolerance; on tetrahedra they approach
+      them quickly as the step shrinks; the volume is what came in;
     - geoAdvection's rates equal isoAdvection's face volumes over the time
       step, and a localEuler run with a uniform local step equals the Euler
       run and conserves volume.
@@ -67,7 +68,7 @@ void vortexCase(advectionCase& ac, const label n)
     ac.runTime().setDeltaT(0.4/n);
 }
 
-const char* reconstructions[] = {"isoAlpha", "gradAlpha"};
+const char* reconstructions[] = {"isoAlpha", "gradAlpha", "plicRDF"};
 const char* geometricSchemes[] = {"isoAdvection", "geoAdvection"};
 
 } // End anonymous namespace
@@ -302,20 +303,38 @@ TEST(advectionPlane, tiltedPlaneStaysExact)
     const scalar c0 = m.y()*L.y() + m.z()*L.z() + 0.1;
     const scalar T = 0.5;
 
-    for (const bool tets : {false, true})
+    // Hexahedra: exact at Courant number 0.25.  Tetrahedra: a face may
+    // hold a point of the cell's upwind side, so the plane can reach a
+    // downwind face of a cell it enters only during the step (not yet a
+    // surface cell at its start); that volume is missed, and the error
+    // falls quickly with the step.
+    struct planeCase
+    {
+        bool tets;
+        label nSteps;
+        scalar tol;
+    };
+    const planeCase cases[] =
+    {
+        {false, 20, 1e-8},
+        {true, 40, 5e-3},
+        {true, 160, 2e-5}
+    };
+
+    for (const planeCase& pc : cases)
     {
         for (const char* schemeName : geometricSchemes)
         {
             SCOPED_TRACE
             (
-                std::string(tets ? "tetrahedra, " : "hexahedra, ")
-              + schemeName
+                std::string(pc.tets ? "tetrahedra, " : "hexahedra, ")
+              + schemeName + ", " + std::to_string(pc.nSteps) + " steps"
             );
             advectionCase ac
             (
-                "advectPlane", geometricEntry(schemeName, "isoAlpha", true)
+                "advectPlane", geometricEntry(schemeName, "plicRDF", true)
             );
-            if (tets)
+            if (pc.tets)
             {
                 writeStructuredMesh(ac.tc(), 10, 3, 5, L, true);
             }
@@ -330,10 +349,10 @@ TEST(advectionPlane, tiltedPlaneStaysExact)
             ac.alpha().correctBoundaryConditions();
             ac.U().boundaryFieldRef()[0] == u;
             ac.setUniformFlow(u);
-            ac.runTime().setDeltaT(T/20);
+            ac.runTime().setDeltaT(T/pc.nSteps);
 
             autoPtr<advectionSchemes> scheme = ac.scheme();
-            for (label i = 0; i < 20; ++i)
+            for (label i = 0; i < pc.nSteps; ++i)
             {
                 ac.step(scheme());
             }
@@ -342,13 +361,23 @@ TEST(advectionPlane, tiltedPlaneStaysExact)
             (
                 planeFractions(ac.mesh(), m, c0 + (u & m)*T)
             );
-            const scalar err =
-                max(mag(ac.alpha().primitiveField() - exact));
-            EXPECT_LT(err, 1e-6);
+            const scalarField& alpha = ac.alpha().primitiveField();
+            const scalar err = max(mag(alpha - exact));
+            EXPECT_LT(err, pc.tol);
+
+            // Volume: what came in through the inlet
+            const scalar V0 = gSum(planeFractions(ac.mesh(), m, c0)*ac.mesh().V());
+            const scalar inflow = u.x()*L.y()*L.z()*T;
+            const scalar volumeErr =
+                mag(gSum(alpha*ac.mesh().V()) - V0 - inflow)/(V0 + inflow);
+            EXPECT_LT(volumeErr, 1e-12);
+
             std::printf
             (
-                "    %s, %s: max |alpha - exact| = %.2e\n",
-                tets ? "tetrahedra" : "hexahedra", schemeName, err
+                "    %s, %s, %d steps: max |alpha - exact| = %.2e,"
+                " volume error %.1e\n",
+                pc.tets ? "tetrahedra" : "hexahedra", schemeName,
+                int(pc.nSteps), err, volumeErr
             );
         }
     }
