@@ -216,6 +216,17 @@ def setDecomposition(case, nProcs, method="simple", n=None):
                      nProcs, method, coeffs))
 
 
+def setManualDecomposition(case, cellProcs):
+    """Decompose by the given processor of every cell"""
+    ff.writeFile(case, "constant/cellDecomposition", "labelList",
+                 "{}\n(\n{}\n)\n".format(
+                     len(cellProcs), "\n".join(str(p) for p in cellProcs)))
+    ff.writeFile(case, "system/decomposeParDict", "dictionary",
+                 "numberOfSubdomains {};\nmethod manual;\n"
+                 "manualCoeffs {{ dataFile \"cellDecomposition\"; }}\n"
+                 .format(max(cellProcs) + 1))
+
+
 def mesh(case):
     ff.run(case, "log.blockMesh", "blockMesh")
 
