@@ -231,11 +231,14 @@ def mesh(case):
     ff.run(case, "log.blockMesh", "blockMesh")
 
 
-def runDriver(case, nProcs=1, ok=True, log="log.advectAlpha"):
-    """Run advectAlpha (decomposing first on nProcs > 1); log text"""
+def runDriver(case, nProcs=1, ok=True, log="log.advectAlpha",
+              withStatus=False):
+    """Run advectAlpha (decomposing first on nProcs > 1); log text, or
+    (exit status, log text) withStatus"""
     if nProcs > 1:
         ff.run(case, "log.decomposePar", "decomposePar", "-force")
-    return ff.run(case, log, DRIVER, np_=nProcs, ok=ok)[1]
+    status, text = ff.run(case, log, DRIVER, np_=nProcs, ok=ok)
+    return (status, text) if withStatus else text
 
 
 def runPeer(case, app, nProcs=1, log=None):
