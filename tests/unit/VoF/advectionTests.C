@@ -122,7 +122,13 @@ TEST(advectionSelection, missingOrUnknownNameIsFatal)
         advectionCase ac("advectMissing", {{"reconstructionScheme", "isoAlpha"}});
         ac.tc().box(2, 2, 1, vector(1, 1, 0.1));
         ac.createFields();
-        EXPECT_FATAL(ac.scheme(), "advectionScheme", "fvSolution");
+        EXPECT_FATAL
+        (
+            ac.scheme(),
+            "Entry 'advectionScheme' not found in dictionary",
+            "(MULESScheme geoAdvection isoAdvection)",
+            "fvSolution"
+        );
     }
     for (const char* name : {"isoadvection", "MULES"})
     {
