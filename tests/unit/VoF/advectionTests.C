@@ -283,7 +283,11 @@ TEST(advectionConservation, clippingChangesVolumeByWhatIsClipped)
             scheme->modelDict().set("clip", true);
             scheme->advect();
 
-            const scalarField expected(min(scalar(1), max(scalar(0), unclipped)));
+            scalarField expected(unclipped);
+            for (scalar& a : expected)
+            {
+                a = min(scalar(1), max(scalar(0), a));
+            }
             EXPECT_EQ(max(mag(alpha.primitiveField() - expected)), 0);
             clippedTotal += gSum((expected - unclipped)*V);
         }
