@@ -19,8 +19,9 @@ Description
       alphafSum         per cell, sum of alphaf |Sf| over its faces
       alphafMoment      per cell, sum of alphaf |Sf| (Cf - C) over its faces
     The last two are digests of the face field that a decomposed run can
-    be compared with cell by cell.  Prints the number of interface cells
-    and the reconstruction time per interface cell.
+    be compared with cell by cell.  Prints the number of interface cells,
+    the reconstruction time per interface cell and, for plicRDF, the number
+    of passes of the last reconstruction.
 
     -init sphere|wave first sets the phase fraction to the exact fractions
     of a sphere of radius 0.3 in the middle of the unit box, or of the
@@ -35,6 +36,7 @@ Description
 #include "fvCFD.H"
 #include "reconstructionSchemes.H"
 #include "areaFractionReconstruction.H"
+#include "plicRDF.H"
 #include "reconstructedDistanceFunction.H"
 #include "zoneDistribute.H"
 #include "cutCellImpFunc.H"
@@ -224,7 +226,7 @@ int main(int argc, char *argv[])
 
     // Timed forced reconstructions (the first one made by the constructor
     // is not counted)
-    const label nRepeat = 3;
+    const label nRepeat = 10;
     cpuTime timer;
     for (label i = 0; i < nRepeat; ++i)
     {
@@ -315,6 +317,12 @@ int main(int argc, char *argv[])
     flag.write();
     sum.write();
     moment.write();
+
+    if (isA<reconstruction::plicRDF>(surf()))
+    {
+        const auto& plic = refCast<const reconstruction::plicRDF>(surf());
+        Info<< "plicRDF passes: " << plic.lastIterations() + 1 << nl;
+    }
 
     const label nInterface =
         returnReduce(surf->interfaceLabels().size(), sumOp<label>());

@@ -53,19 +53,6 @@ scalar cellSize(const fvMesh& mesh)
         : Foam::sqrt(V/(mesh.bounds().span().z()));
 }
 
-autoPtr<reconstructionSchemes> quietSelect
-(
-    reconstructionFields& fields,
-    const std::string& entries
-)
-{
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    autoPtr<reconstructionSchemes> surf(fields.select(solverEntry(entries)));
-    ::testing::internal::GetCapturedStdout();
-    ::testing::internal::GetCapturedStderr();
-    return surf;
-}
 
 } // End anonymous namespace
 
@@ -91,9 +78,8 @@ TEST(reconstructionAccuracy, planesReproducedAndMappedBack)
         {
             autoPtr<reconstructionSchemes> surf
             (
-                quietSelect
+                fields.quietSelect
                 (
-                    fields,
                     "reconstructionScheme " + scheme + ";"
                     " iterations 30; tol 1e-14; relTol 1e-14;"
                 )
@@ -163,7 +149,7 @@ TEST(reconstructionAccuracy, gradientNormalsExactForMeshAlignedPlanes)
             fields.setPlane(p, n);
             autoPtr<reconstructionSchemes> surf
             (
-                quietSelect(fields, "reconstructionScheme gradAlpha;")
+                fields.quietSelect("reconstructionScheme gradAlpha;")
             );
             const interfaceErrors e = errorsOf
             (
@@ -233,7 +219,10 @@ TEST(reconstructionAccuracy, circleAndSphereConvergence)
             {
                 autoPtr<reconstructionSchemes> surf
                 (
-                    quietSelect(fields, "reconstructionScheme " + scheme + ";")
+                    fields.quietSelect
+                    (
+                        "reconstructionScheme " + scheme + ";"
+                    )
                 );
                 surf->reconstruct(true);
                 errors[scheme].push_back

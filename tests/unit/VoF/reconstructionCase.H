@@ -14,6 +14,7 @@ Description
 #ifndef velmoraReconstructionCase_H
 #define velmoraReconstructionCase_H
 
+#include "gtest/gtest.h"
 #include "testCase.H"
 #include "vofTestMeshes.H"
 #include "reconstructionSchemes.H"
@@ -370,11 +371,14 @@ struct reconstructionFields
         return *phiPtr;
     }
 
-    //- A scheme selected from the solver entry entries
+    //- A scheme selected from a solver entry
     autoPtr<reconstructionSchemes> select(const dictionary& dict)
     {
         return reconstructionSchemes::New(alpha(), phi(), U(), dict);
     }
+
+    //- A scheme selected from a solver entry's text, its log swallowed
+    autoPtr<reconstructionSchemes> quietSelect(const std::string& entries);
 };
 
 
@@ -385,6 +389,20 @@ inline dictionary solverEntry(const std::string& entries)
     dictionary dict(is);
     dict.name() = "solvers::alpha.water";
     return dict;
+}
+
+
+inline autoPtr<reconstructionSchemes> reconstructionFields::quietSelect
+(
+    const std::string& entries
+)
+{
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    autoPtr<reconstructionSchemes> surf(select(solverEntry(entries)));
+    ::testing::internal::GetCapturedStdout();
+    ::testing::internal::GetCapturedStderr();
+    return surf;
 }
 
 
