@@ -1,0 +1,133 @@
+/*---------------------------------------------------------------------------*\
+    Velmora: viscoelastic flow toolkit for OpenFOAM
+    SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "gradAlpha.H"
+#include "profiling.H"
+#include "addToRunTimeSelectionTable.H"
+
+// * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
+
+namespace Foam
+{
+namespace reconstruction
+{
+    defineTypeNameAndDebug(gradAlpha, 0);
+    addToRunTimeSelectionTable(reconstructionSchemes, gradAlpha, components);
+}
+}
+
+
+// * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
+
+Foam::reconstruction::gradAlpha::gradAlpha
+(
+    const word& type,
+    volScalarField& alpha1,
+    const surfaceScalarField& phi,
+    const volVectorField& U,
+    const dictionary& dict
+)
+:
+    reconstructionSchemes(type, alpha1, phi, U, dict),
+    mesh_(alpha1.mesh()),
+    interfaceNormal_(),
+    isoFaceTol_(modelDict().getOrDefault<scalar>("isoFaceTol", 1e-8)),
+    surfCellTol_(modelDict().getOrDefault<scalar>("surfCellTol", 1e-8)),
+    sIterPLIC_(mesh_, surfCellTol_)
+{
+    reconstruct(true);
+}
+
+
+Foam::reconstruction::gradAlpha::gradAlpha
+(
+    volScalarField& alpha1,
+    const surfaceScalarField& phi,
+    const volVectorField& U,
+    const dictionary& dict
+)
+:
+    gradAlpha(typeName, alpha1, phi, U, dict)
+{}
+
+
+// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+void Foam::reconstruction::gradAlpha::gradSurf(const volScalarField& phi)
+{
+    addProfiling(gradSurf, "reconstruction::gradAlpha::gradSurf");
+
+    stencilGradients(phi, interfaceNormal_);
+}
+
+
+void Foam::reconstruction::gradAlpha::reconstruct(bool forceUpdate)
+{
+    addProfiling(reconstruct, "reconstruction::gradAlpha::reconstruct");
+
+    if (alreadyReconstructed(forceUpdate))
+    {
+        return;
+    }
+
+    if (mesh_.topoChanging())
+    {
+        resizeToMesh();
+    }
+
+    const scalar tol = sIterPLIC_.tol();
+
+    interfaceCell_ = false;
+    interfaceLabels_.clear();
+    forAll(alpha1_, celli)
+    {
+        if (tol < alpha1_[celli] && alpha1_[celli] < 1 - tol)
+        {
+            interfaceCell_[celli] = true;
+            interfaceLabels_.append(celli);
+        }
+    }
+
+    resetInterface();
+
+    gradSurf(alpha1_);
+
+    cutCellPLIC& cutter = sIterPLIC_.cellCutter();
+
+    forAll(interfaceLabels_, i)
+    {
+        const label celli = interfaceLabels_[i];
+        const vector& g = interfaceNormal_[i];
+
+        if (mag(g) == 0)
+        {
+            continue;
+        }
+
+        sIterPLIC_.vofCutCell(celli, alpha1_[celli], isoFaceTol_, 100, g);
+
+        if (cutter.cellStatus() == 0 && mag(cutter.faceArea()) != 0)
+        {
+            normal_[celli] = cutter.faceArea();
+            centre_[celli] = cutter.faceCentre();
+        }
+        else
+        {
+            normal_[celli] = Zero;
+            centre_[celli] = Zero;
+        }
+    }
+}
+
+
+void Foam::reconstruction::gradAlpha::mapAlphaField() const
+{
+    addProfiling(mapAlphaField, "reconstruction::gradAlpha::mapAlphaField");
+
+    mapAlphaFromPlanes();
+}
+
+
+// ************************************************************************* //

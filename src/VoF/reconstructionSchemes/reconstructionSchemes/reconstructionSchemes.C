@@ -1,0 +1,280 @@
+/*---------------------------------------------------------------------------*\
+    Velmora: viscoelastic flow toolkit for OpenFOAM
+    SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "reconstructionSchemes.H"
+#include "calculatedFvPatchFields.H"
+#include "zoneDistribute.H"
+#include "leastSquareGrad.H"
+#include "cutCellPLIC.H"
+
+// * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
+
+namespace Foam
+{
+    defineTypeNameAndDebug(reconstructionSchemes, 0);
+    defineRunTimeSelectionTable(reconstructionSchemes, components);
+}
+
+
+// * * * * * * * * * * * * Protected Member Functions  * * * * * * * * * * * //
+
+Foam::word Foam::reconstructionSchemes::freeName
+(
+    const objectRegistry& db,
+    const word& name,
+    const word& type
+)
+{
+    if (!db.found(name))
+    {
+        return name;
+    }
+
+    const word stem(name + "_" + type);
+    word candidate(stem);
+    for (label n = 2; db.found(candidate); ++n)
+    {
+        candidate = stem + Foam::name(n);
+    }
+
+    if (debug)
+    {
+        InfoInFunction
+            << "Name " << name << " is taken; using " << candidate << endl;
+    }
+
+    return candidate;
+}
+
+
+Foam::IOobject Foam::reconstructionSchemes::registryEntry
+(
+    const word& type,
+    const volScalarField& alpha1
+)
+{
+    return IOobject
+    (
+        freeName(alpha1.db(), "reconstructionScheme", type),
+        alpha1.time().constant(),
+        alpha1.db(),
+        IOobject::NO_READ,
+        IOobject::NO_WRITE
+    );
+}
+
+
+bool Foam::reconstructionSchemes::isPrimary() const
+{
+    return name() == "reconstructionScheme";
+}
+
+
+Foam::IOobject Foam::reconstructionSchemes::fieldEntry
+(
+    const volScalarField& alpha1,
+    const word& name,
+    const word& type,
+    const IOobject::writeOption wOpt
+)
+{
+    return IOobject
+    (
+        freeName
+        (
+            alpha1.db(),
+            IOobject::groupName(name, alpha1.group()),
+            type
+        ),
+        alpha1.time().timeName(),
+        alpha1.db(),
+        IOobject::NO_READ,
+        wOpt
+    );
+}
+
+
+void Foam::reconstructionSchemes::resizeToMesh()
+{
+    if (interfaceCell_.size() != mesh().nCells())
+    {
+        interfaceCell_.setSize(mesh().nCells(), false);
+    }
+}
+
+
+void Foam::reconstructionSchemes::resetInterface()
+{
+    normal_ == dimensionedVector(dimArea, Zero);
+    centre_ == dimensionedVector(dimLength, Zero);
+}
+
+
+void Foam::reconstructionSchemes::stencilGradients
+(
+    const volScalarField& phi,
+    DynamicField<vector>& gradients
+) const
+{
+    const fvMesh& mesh = this->mesh();
+    velmora::leastSquareGrad<scalar> lsGrad("polyDegree1", mesh.geometricD());
+    velmora::zoneDistribute& distribute = velmora::zoneDistribute::New(mesh);
+
+    distribute.setUpCommforZone(interfaceCell_, false);
+    const Map<vector> remoteC
+    (
+        distribute.getDatafromOtherProc(interfaceCell_, mesh.C())
+    );
+    const Map<scalar> remotePhi
+    (
+        distribute.getDatafromOtherProc(interfaceCell_, phi)
+    );
+
+    DynamicList<vector> offsets(100);
+    DynamicList<scalar> values(100);
+
+    gradients.setSize(interfaceLabels_.size());
+
+    forAll(interfaceLabels_, i)
+    {
+        const label celli = interfaceLabels_[i];
+        const point& x = mesh.C()[celli];
+        const labelList& stencil = distribute.getStencil()[celli];
+
+        offsets.clear();
+        values.clear();
+        forAll(stencil, k)
+        {
+            offsets.append
+            (
+                distribute.getStencilPosition(mesh.C(), remoteC, celli, k)
+              - x
+            );
+            values.append
+            (
+                distribute.getStencilValue(phi, remotePhi, celli, k)
+            );
+        }
+
+        gradients[i] = lsGrad.grad(offsets, values);
+    }
+}
+
+
+void Foam::reconstructionSchemes::mapAlphaFromPlanes() const
+{
+    const fvMesh& mesh = this->mesh();
+    cutCellPLIC cutter(mesh);
+
+    forAll(normal_, celli)
+    {
+        const scalar magN = mag(normal_[celli]);
+        if (magN == 0)
+        {
+            continue;
+        }
+        const vector n(normal_[celli]/magN);
+        const scalar cutValue = (centre_[celli] - mesh.C()[celli]) & n;
+        cutter.calcSubCell(celli, cutValue, n);
+        alpha1_[celli] = cutter.VolumeOfFluid();
+    }
+
+    alpha1_.correctBoundaryConditions();
+    alpha1_.oldTime() == alpha1_;
+    alpha1_.oldTime().correctBoundaryConditions();
+}
+
+
+// * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
+
+Foam::reconstructionSchemes::reconstructionSchemes
+(
+    const word& type,
+    volScalarField& alpha1,
+    const surfaceScalarField& phi,
+    const volVectorField& U,
+    const dictionary& dict
+)
+:
+    IOdictionary(registryEntry(type, alpha1)),
+    reconstructionSchemesCoeffs_(dict),
+    timeIndex_(0),
+    unforcedCalls_(0),
+    alpha1_(alpha1),
+    phi_(phi),
+    U_(U),
+    normal_
+    (
+        fieldEntry
+        (
+            alpha1,
+            "interfaceNormal",
+            type,
+            isPrimary() ? IOobject::AUTO_WRITE : IOobject::NO_WRITE
+        ),
+        alpha1.mesh(),
+        dimensionedVector(dimArea, Zero),
+        calculatedFvPatchVectorField::typeName
+    ),
+    centre_
+    (
+        fieldEntry
+        (
+            alpha1,
+            "interfaceCentre",
+            type,
+            isPrimary() ? IOobject::AUTO_WRITE : IOobject::NO_WRITE
+        ),
+        alpha1.mesh(),
+        dimensionedVector(dimLength, Zero),
+        calculatedFvPatchVectorField::typeName
+    ),
+    interfaceCell_(alpha1.mesh().nCells(), false),
+    interfaceLabels_()
+{
+    label n = label(0.2*alpha1.mesh().nCells());
+    if (n > 0 && n < 64)
+    {
+        n = 64;
+    }
+    interfaceLabels_.reserve(n);
+}
+
+
+// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+bool Foam::reconstructionSchemes::alreadyReconstructed
+(
+    bool forceUpdate
+) const
+{
+    const Time& runTime = alpha1_.time();
+    const label timeIndex = runTime.timeIndex();
+
+    if (timeIndex_ < timeIndex)
+    {
+        timeIndex_ = timeIndex;
+        unforcedCalls_ = 0;
+        return false;
+    }
+
+    if (forceUpdate)
+    {
+        unforcedCalls_ = 0;
+        return false;
+    }
+
+    if (runTime.subCycling())
+    {
+        return false;
+    }
+
+    ++unforcedCalls_;
+
+    return unforcedCalls_ > 1;
+}
+
+
+// ************************************************************************* //
