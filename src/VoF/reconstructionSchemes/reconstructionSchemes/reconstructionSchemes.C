@@ -24,19 +24,20 @@ Foam::word Foam::reconstructionSchemes::freeName
 (
     const objectRegistry& db,
     const word& name,
+    const word& group,
     const word& type
 )
 {
-    if (!db.found(name))
+    if (!db.found(IOobject::groupName(name, group)))
     {
-        return name;
+        return IOobject::groupName(name, group);
     }
 
     const word stem(name + "_" + type);
-    word candidate(stem);
+    word candidate(IOobject::groupName(stem, group));
     for (label n = 2; db.found(candidate); ++n)
     {
-        candidate = stem + Foam::name(n);
+        candidate = IOobject::groupName(stem + Foam::name(n), group);
     }
 
     if (debug)
@@ -57,7 +58,7 @@ Foam::IOobject Foam::reconstructionSchemes::registryEntry
 {
     return IOobject
     (
-        freeName(alpha1.db(), "reconstructionScheme", type),
+        freeName(alpha1.db(), "reconstructionScheme", word::null, type),
         alpha1.time().constant(),
         alpha1.db(),
         IOobject::NO_READ,
@@ -82,12 +83,7 @@ Foam::IOobject Foam::reconstructionSchemes::fieldEntry
 {
     return IOobject
     (
-        freeName
-        (
-            alpha1.db(),
-            IOobject::groupName(name, alpha1.group()),
-            type
-        ),
+        freeName(alpha1.db(), name, alpha1.group(), type),
         alpha1.time().timeName(),
         alpha1.db(),
         IOobject::NO_READ,
@@ -253,7 +249,9 @@ bool Foam::reconstructionSchemes::alreadyReconstructed
     const Time& runTime = alpha1_.time();
     const label timeIndex = runTime.timeIndex();
 
-    if (timeIndex_ < timeIndex)
+    // Any change of the index (not only an increase): a sub-cycle numbers
+    // its steps beyond the outer index and gives it back at its end
+    if (timeIndex_ != timeIndex)
     {
         timeIndex_ = timeIndex;
         unforcedCalls_ = 0;

@@ -99,12 +99,14 @@ protected:
 
     // Protected Member Functions
 
-        //- Name for an object of this scheme: name itself when the
-        //  registry has no such object, else name + "_" + type (+ a number)
+        //- Name for an object of a scheme of the given type: the name in
+        //  the group when the registry has no such object, else the name
+        //  followed by "_", the type (and a number) in the group
         static word freeName
         (
             const objectRegistry& db,
             const word& name,
+            const word& group,
             const word& type
         );
 
