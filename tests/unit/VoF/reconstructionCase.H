@@ -118,6 +118,50 @@ inline void tetBox(testCase& tc, const label n)
 }
 
 
+//- Move every point that lies on no boundary face other than the empty
+//  ones of a 2-D mesh in x and y by up to amplitude times the cell size;
+//  the displacement depends on x and y only, so the two points of an edge
+//  across the empty direction move alike
+inline void perturbInterior2D(fvMesh& mesh, const scalar amplitude)
+{
+    boolList onBoundary(mesh.nPoints(), false);
+    for (const polyPatch& pp : mesh.boundaryMesh())
+    {
+        if (pp.type() == "empty")
+        {
+            continue;
+        }
+        for (const face& f : pp)
+        {
+            for (const label pointi : f)
+            {
+                onBoundary[pointi] = true;
+            }
+        }
+    }
+
+    const scalar h =
+        Foam::sqrt(gMin(mesh.V())/mesh.bounds().span().z());
+    pointField newPoints(mesh.points());
+    forAll(newPoints, pointi)
+    {
+        if (!onBoundary[pointi])
+        {
+            const point& x = newPoints[pointi];
+            const scalar a = Foam::sin(12.9898*x.x() + 78.233*x.y())*43758.5;
+            const scalar b = Foam::sin(39.3468*x.x() + 11.135*x.y())*24634.6;
+            newPoints[pointi] += amplitude*h*vector
+            (
+                2*(a - std::floor(a)) - 1,
+                2*(b - std::floor(b)) - 1,
+                0
+            );
+        }
+    }
+    mesh.movePoints(newPoints);
+}
+
+
 //- The mesh of a kind: n cells per side of the unit box; 2-D (n by n by
 //  1, z empty, thickness 0.1) for hex and perturbed hex when twoD
 inline fvMesh& unitBoxMesh
@@ -142,7 +186,14 @@ inline fvMesh& unitBoxMesh
         case meshKind::perturbed:
         {
             tc.box(n, n, nz, L, zType);
-            perturbInterior(tc.mesh(), 0.25);
+            if (twoD)
+            {
+                perturbInterior2D(tc.mesh(), 0.25);
+            }
+            else
+            {
+                perturbInterior(tc.mesh(), 0.25);
+            }
             return tc.mesh();
         }
         case meshKind::tet:

@@ -89,7 +89,7 @@ TEST(reconstructionSchemes, selectionDefaultAndUnknownNames)
         fields.select(solverEntry("reconstructionScheme isoalpha;")),
         "Unknown reconstructionSchemes type isoalpha",
         "Valid  reconstructionSchemess are :",
-        "(gradAlpha isoAlpha)"
+        "(gradAlpha isoAlpha plicRDF)"
     );
     EXPECT_FATAL
     (

@@ -59,7 +59,8 @@ void Foam::reconstruction::gradAlpha::gradSurf(const volScalarField& phi)
 {
     addProfiling(gradSurf, "reconstruction::gradAlpha::gradSurf");
 
-    stencilGradients(phi, interfaceNormal_);
+    interfaceNormal_.setSize(interfaceLabels_.size());
+    stencilGradients(phi, interfaceLabels_, interfaceNormal_);
 }
 
 
@@ -107,17 +108,7 @@ void Foam::reconstruction::gradAlpha::reconstruct(bool forceUpdate)
         }
 
         sIterPLIC_.vofCutCell(celli, alpha1_[celli], isoFaceTol_, 100, g);
-
-        if (cutter.cellStatus() == 0 && mag(cutter.faceArea()) != 0)
-        {
-            normal_[celli] = cutter.faceArea();
-            centre_[celli] = cutter.faceCentre();
-        }
-        else
-        {
-            normal_[celli] = Zero;
-            centre_[celli] = Zero;
-        }
+        storePlaneCut(celli, cutter);
     }
 }
 

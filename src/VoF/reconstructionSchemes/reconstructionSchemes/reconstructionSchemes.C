@@ -111,7 +111,8 @@ void Foam::reconstructionSchemes::resetInterface()
 void Foam::reconstructionSchemes::stencilGradients
 (
     const volScalarField& phi,
-    DynamicField<vector>& gradients
+    const labelUList& cells,
+    UList<vector>& gradients
 ) const
 {
     const fvMesh& mesh = this->mesh();
@@ -131,11 +132,9 @@ void Foam::reconstructionSchemes::stencilGradients
     DynamicList<vector> offsets(100);
     DynamicList<scalar> values(100);
 
-    gradients.setSize(interfaceLabels_.size());
-
-    forAll(interfaceLabels_, i)
+    forAll(cells, i)
     {
-        const label celli = interfaceLabels_[i];
+        const label celli = cells[i];
         const point& x = mesh.C()[celli];
         const labelList& stencil = distribute.getStencil()[celli];
 
@@ -155,6 +154,25 @@ void Foam::reconstructionSchemes::stencilGradients
         }
 
         gradients[i] = lsGrad.grad(offsets, values);
+    }
+}
+
+
+void Foam::reconstructionSchemes::storePlaneCut
+(
+    const label celli,
+    const cutCell& cutter
+)
+{
+    if (cutter.cellStatus() == 0 && mag(cutter.faceArea()) != 0)
+    {
+        normal_[celli] = cutter.faceArea();
+        centre_[celli] = cutter.faceCentre();
+    }
+    else
+    {
+        normal_[celli] = Zero;
+        centre_[celli] = Zero;
     }
 }
 

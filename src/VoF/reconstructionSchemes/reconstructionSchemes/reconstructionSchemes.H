@@ -45,6 +45,7 @@ SourceFiles
 #include "surfaceFields.H"
 #include "DynamicField.H"
 #include "runTimeSelectionTables.H"
+#include "cutCell.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
@@ -140,14 +141,20 @@ protected:
         void resetInterface();
 
         //- Least-squares gradient (degree one, empty directions left out)
-        //  of phi over the point-neighbour stencil of each interface label,
-        //  in label order; neighbours across processor and cyclic patches
-        //  included (collective)
+        //  of phi over the point-neighbour stencil of each of the cells,
+        //  which are interface cells; neighbours across processor and
+        //  cyclic patches included (collective)
         void stencilGradients
         (
             const volScalarField& phi,
-            DynamicField<vector>& gradients
+            const labelUList& cells,
+            UList<vector>& gradients
         ) const;
+
+        //- Interface of celli from the last cut of a plane cutter: its
+        //  polygon when cut with a non-zero area, else zero normal and
+        //  centre
+        void storePlaneCut(const label celli, const cutCell& cutter);
 
         //- Cut every cell with a non-zero normal by the plane through its
         //  centre and set alpha1 to the submerged fraction; then the
