@@ -89,7 +89,7 @@ TEST(reconstructionSchemes, selectionDefaultAndUnknownNames)
         fields.select(solverEntry("reconstructionScheme isoalpha;")),
         "Unknown reconstructionSchemes type isoalpha",
         "Valid  reconstructionSchemess are :",
-        "(gradAlpha isoAlpha plicRDF)"
+        "areaFractionReconstruction gradAlpha isoAlpha isoSurface plicRDF"
     );
     EXPECT_FATAL
     (

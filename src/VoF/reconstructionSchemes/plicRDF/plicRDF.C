@@ -62,7 +62,11 @@ void Foam::reconstruction::plicRDF::setInitNormals(bool interpolate)
 
 void Foam::reconstruction::plicRDF::interpolateNormal()
 {
-    addProfiling(interpolateNormal, "reconstruction::plicRDF::interpolateNormal");
+    addProfiling
+    (
+        interpolateNormal,
+        "reconstruction::plicRDF::interpolateNormal"
+    );
 
     const scalar dt = mesh_.time().deltaTValue();
     const volVectorField& C = mesh_.C();
@@ -236,7 +240,11 @@ void Foam::reconstruction::plicRDF::calcResidual
 
 void Foam::reconstruction::plicRDF::centreAndNormalBC()
 {
-    addProfiling(centreAndNormalBC, "reconstruction::plicRDF::centreAndNormalBC");
+    addProfiling
+    (
+        centreAndNormalBC,
+        "reconstruction::plicRDF::centreAndNormalBC"
+    );
 
     volScalarField::Boundary& alphaBf = alpha1_.boundaryFieldRef();
 
@@ -286,7 +294,11 @@ void Foam::reconstruction::plicRDF::centreAndNormalBC()
         const scalarField theta
         (
             degToRad()
-           *acap.theta(U_.boundaryField()[patchi], normalf.boundaryField()[patchi])
+           *acap.theta
+            (
+                U_.boundaryField()[patchi],
+                normalf.boundaryField()[patchi]
+            )
         );
         const vectorField nf(patch.nf());
         const scalarField& deltaCoeffs = patch.deltaCoeffs();
