@@ -286,7 +286,8 @@ def cellCentres(p):
 
 def run(case, app="Tarnwick", *args, np_=1, ok=True):
     """Run app in the case; returns (status, log text)"""
-    return ff.run(case, "log." + app, app, *args, np_=np_, ok=ok)
+    return ff.run(case, "log." + os.path.basename(app), app, *args, np_=np_,
+                  ok=ok)
 
 
 def times(case):
