@@ -4,7 +4,9 @@
 stock interIsoFoam on the same mesh and schemes).
 
 writeCase(case, **kw) writes a 2-D box of nx x ny cells over [0, Lx] x
-[0, Ly] (one cell of thickness Lz, empty front and back) made by blockMesh,
+[0, Ly] (one cell of thickness Lz, empty front and back) made by blockMesh
+(or, with nz > 1, a 3-D box of nx x ny x nz cells with walls in front and
+back),
 with sides "left", "right", "bottom", "top" each of a kind:
   "wall"       no slip (or the wall velocity given in wallVelocity),
   "cyclic"     left-right or bottom-top pairs,
@@ -31,7 +33,7 @@ import conformationCase as cf  # noqa: E402
 import foamFieldFiles as ff  # noqa: E402
 
 DEFAULTS = dict(
-    solver="Tarnwick", nx=20, ny=20, Lx=1.0, Ly=1.0, Lz=None,
+    solver="Tarnwick", nx=20, ny=20, nz=1, Lx=1.0, Ly=1.0, Lz=None,
     sides=dict(left="wall", right="wall", bottom="wall", top="wall"),
     wallVelocity={}, alpha=0.0, U=(0, 0, 0),
     representation="solventStress", law="Oldroyd-B", rho1=1000.0,
@@ -84,7 +86,10 @@ def _field(p, name, cls, dims, value, role):
             bc = "type fixedValue; value uniform (%r %r %r);" % \
                 tuple(p["wallVelocity"][side])
         lines.append("    %-12s { %s }" % (side, bc))
-    lines.append("    %-12s { type empty; }" % "frontAndBack")
+    if p["nz"] > 1:
+        lines.append("    %-12s { %s }" % ("frontAndBack", KINDS["wall"][role]))
+    else:
+        lines.append("    %-12s { type empty; }" % "frontAndBack")
     kind = {"volScalarField": "scalar", "volVectorField": "vector",
             "volSymmTensorField": "symmTensor"}[cls]
     body = "dimensions %s;\ninternalField %s;\nboundaryField\n{\n%s\n}\n" % (
@@ -103,12 +108,12 @@ def _blockMesh(p):
         else:
             patches.append("    %s { type %s; faces (%s); }" % (
                 side, "wall" if kind == "wall" else "patch", FACES[side]))
-    patches.append("    frontAndBack { type empty; faces ((0 3 2 1) "
-                   "(4 5 6 7)); }")
+    patches.append("    frontAndBack { type %s; faces ((0 3 2 1) "
+                   "(4 5 6 7)); }" % ("wall" if p["nz"] > 1 else "empty"))
     ff.writeFile(p["case"], "system/blockMeshDict", "dictionary", """scale 1;
 vertices ((0 0 0) ({Lx} 0 0) ({Lx} {Ly} 0) (0 {Ly} 0)
     (0 0 {Lz}) ({Lx} 0 {Lz}) ({Lx} {Ly} {Lz}) (0 {Ly} {Lz}));
-blocks (hex (0 1 2 3 4 5 6 7) ({nx} {ny} 1) simpleGrading (1 1 1));
+blocks (hex (0 1 2 3 4 5 6 7) ({nx} {ny} {nz}) simpleGrading (1 1 1));
 edges ();
 boundary
 (
