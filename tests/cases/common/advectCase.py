@@ -7,7 +7,8 @@ library's advection schemes) and OpenFOAM's interIsoFoam and interFoam run
 with a frozen flow: a blockMesh box, the phase fraction alpha.water given
 per cell, the velocity either uniform or set every step by OpenFOAM's
 setFlow function object (modes vortex2D in the x-z plane and vortex3D,
-both reversing with period 8), and the two-phase files the peers need.
+reversing at half the period given), and the two-phase files the peers
+need.
 The scheme settings go into the solver entry "alpha.water.*".
 
 runDriver()/runPeer() run a case (serial or decomposed) and return the log
@@ -42,8 +43,8 @@ SET_FLOW = """    setVelocity
         scaleCoeffs
         {{
             amplitude   1;
-            frequency   0.0625;
-            t0          -4;
+            frequency   {frequency};
+            t0          {t0};
             scale       1;
             level       0;
         }}
@@ -84,12 +85,13 @@ def _fieldFile(case, name, cls, dims, internal, patches, emptyPatch, bc):
 
 def writeCase(case, n, L, alpha, alphaDict, flow=None, U=(0, 0, 0),
               deltaT=0.01, endTime=1.0, writeInterval=None, kind=WALLS,
-              ddt="Euler", extraSchemes="", nProcs=1, mesh=None):
+              ddt="Euler", extraSchemes="", nProcs=1, mesh=None, period=8):
     """Write the case.  n, L: cells and lengths of the box (n[1] == 1 with
     an empty y direction for 2-D); alpha: one value per cell (blockMesh
     order, x fastest); alphaDict: entries of the solver entry; flow:
-    "vortex2D", "vortex3D" or None (uniform U); mesh: blockMesh body to use
-    instead of the box."""
+    "vortex2D", "vortex3D" or None (uniform U), scaled by cos(pi t/period)
+    so that it reverses at period/2; mesh: blockMesh body to use instead
+    of the box."""
     os.makedirs(case, exist_ok=True)
     twoD = n[1] == 1
     boundary, patches, emptyPatch = _boundary(kind, twoD)
@@ -105,7 +107,8 @@ boundary
 """.format(Lx=Lx, Ly=Ly, Lz=Lz, nx=n[0], ny=n[1], nz=n[2],
            boundary=boundary))
 
-    functions = SET_FLOW.format(mode=flow) if flow else ""
+    functions = SET_FLOW.format(mode=flow, frequency=0.5/period,
+                                t0=-0.5*period) if flow else ""
     ff.writeFile(case, "system/controlDict", "dictionary", """application advectAlpha;
 startFrom startTime;
 startTime 0;
@@ -216,15 +219,29 @@ def setDecomposition(case, nProcs, method="simple", n=None):
                      nProcs, method, coeffs))
 
 
+def setManualDecomposition(case, cellProcs):
+    """Decompose by the given processor of every cell"""
+    ff.writeFile(case, "constant/cellDecomposition", "labelList",
+                 "{}\n(\n{}\n)\n".format(
+                     len(cellProcs), "\n".join(str(p) for p in cellProcs)))
+    ff.writeFile(case, "system/decomposeParDict", "dictionary",
+                 "numberOfSubdomains {};\nmethod manual;\n"
+                 "manualCoeffs {{ dataFile \"cellDecomposition\"; }}\n"
+                 .format(max(cellProcs) + 1))
+
+
 def mesh(case):
     ff.run(case, "log.blockMesh", "blockMesh")
 
 
-def runDriver(case, nProcs=1, ok=True, log="log.advectAlpha"):
-    """Run advectAlpha (decomposing first on nProcs > 1); log text"""
+def runDriver(case, nProcs=1, ok=True, log="log.advectAlpha",
+              withStatus=False):
+    """Run advectAlpha (decomposing first on nProcs > 1); log text, or
+    (exit status, log text) withStatus"""
     if nProcs > 1:
         ff.run(case, "log.decomposePar", "decomposePar", "-force")
-    return ff.run(case, log, DRIVER, np_=nProcs, ok=ok)[1]
+    status, text = ff.run(case, log, DRIVER, np_=nProcs, ok=ok)
+    return (status, text) if withStatus else text
 
 
 def runPeer(case, app, nProcs=1, log=None):

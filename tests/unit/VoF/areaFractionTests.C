@@ -23,21 +23,6 @@ using namespace Foam::unitTest;
 namespace
 {
 
-autoPtr<reconstructionSchemes> quietSelect
-(
-    reconstructionFields& fields,
-    const std::string& entries
-)
-{
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    autoPtr<reconstructionSchemes> surf(fields.select(solverEntry(entries)));
-    ::testing::internal::GetCapturedStdout();
-    ::testing::internal::GetCapturedStderr();
-    return surf;
-}
-
-
 autoPtr<reconstruction::areaFractionReconstruction> quietAreaFractions
 (
     reconstructionFields& fields,
@@ -92,7 +77,7 @@ TEST(areaFractions, planeGivesTheExactSubFaceFractions)
         const std::string entries =
             "reconstructionScheme plicRDF; iterations 30; tol 1e-14;"
             " relTol 1e-14;";
-        autoPtr<reconstructionSchemes> surf(quietSelect(fields, entries));
+        autoPtr<reconstructionSchemes> surf(fields.quietSelect(entries));
         surf->reconstruct(true);
         autoPtr<reconstruction::areaFractionReconstruction> af
         (
@@ -261,7 +246,7 @@ TEST(areaFractions, contactAngleWallsCorrectTheNormal)
 
         autoPtr<reconstructionSchemes> surf
         (
-            quietSelect(fields, "reconstructionScheme plicRDF;")
+            fields.quietSelect("reconstructionScheme plicRDF;")
         );
         surf->reconstruct(true);
 
@@ -316,7 +301,7 @@ TEST(isoSurfaceScheme, interfaceOnlyAfterReconstructionAndListed)
 
     autoPtr<reconstructionSchemes> surf
     (
-        quietSelect(fields, "reconstructionScheme isoSurface; iso 0.6;")
+        fields.quietSelect("reconstructionScheme isoSurface; iso 0.6;")
     );
     EXPECT_EQ(surf->type(), "isoSurface");
     EXPECT_EQ(surf->interfaceLabels().size(), 0);

@@ -13,6 +13,7 @@ Description
 
 #include "gtest/gtest.h"
 #include "reconstructionCase.H"
+#include <map>
 
 using namespace Foam;
 using namespace Foam::unitTest;
@@ -52,19 +53,6 @@ scalar cellSize(const fvMesh& mesh)
         : Foam::sqrt(V/(mesh.bounds().span().z()));
 }
 
-autoPtr<reconstructionSchemes> quietSelect
-(
-    reconstructionFields& fields,
-    const std::string& entries
-)
-{
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    autoPtr<reconstructionSchemes> surf(fields.select(solverEntry(entries)));
-    ::testing::internal::GetCapturedStdout();
-    ::testing::internal::GetCapturedStderr();
-    return surf;
-}
 
 } // End anonymous namespace
 
@@ -90,9 +78,8 @@ TEST(reconstructionAccuracy, planesReproducedAndMappedBack)
         {
             autoPtr<reconstructionSchemes> surf
             (
-                quietSelect
+                fields.quietSelect
                 (
-                    fields,
                     "reconstructionScheme " + scheme + ";"
                     " iterations 30; tol 1e-14; relTol 1e-14;"
                 )
@@ -162,7 +149,7 @@ TEST(reconstructionAccuracy, gradientNormalsExactForMeshAlignedPlanes)
             fields.setPlane(p, n);
             autoPtr<reconstructionSchemes> surf
             (
-                quietSelect(fields, "reconstructionScheme gradAlpha;")
+                fields.quietSelect("reconstructionScheme gradAlpha;")
             );
             const interfaceErrors e = errorsOf
             (
@@ -175,6 +162,123 @@ TEST(reconstructionAccuracy, gradientNormalsExactForMeshAlignedPlanes)
             EXPECT_LT(e.maxAngle, 1e-12);
             EXPECT_LT(e.maxPosition, 1e-8);
         }
+    }
+}
+
+
+TEST(reconstructionAccuracy, circleAndSphereConvergence)
+{
+    // Mean normal angle and mean distance of the interface centres from the
+    // exact surface, at three resolutions; observed orders between them
+    struct shapeCase
+    {
+        std::string name;
+        bool twoD;
+        std::vector<label> n;
+    };
+    const point c(0.5, 0.5, 0.5);
+    const scalar R = 0.3;
+
+    const std::vector<word> schemes{"plicRDF", "gradAlpha", "isoAlpha"};
+
+    for
+    (
+        const shapeCase& sc :
+        {
+            shapeCase{"circle", true, {16, 32, 64}},
+            shapeCase{"sphere", false, {8, 16, 32}}
+        }
+    )
+    {
+        std::map<word, std::vector<interfaceErrors>> errors;
+        for (const label n : sc.n)
+        {
+            testCase tc("reconSphere");
+            fvMesh& mesh = unitBoxMesh(tc, meshKind::hex, n, sc.twoD);
+            reconstructionFields fields(mesh);
+            const point cz(c.x(), c.y(), sc.twoD ? 0.05 : c.z());
+            if (sc.twoD)
+            {
+                fields.setShape(cylinderFunction(cz, R));
+            }
+            else
+            {
+                fields.setShape(velmora::sphereImplicitFunction(cz, R));
+            }
+            const auto axisOffset = [&](const point& x)
+            {
+                vector d(x - cz);
+                if (sc.twoD)
+                {
+                    d.z() = 0;
+                }
+                return d;
+            };
+
+            for (const word& scheme : schemes)
+            {
+                autoPtr<reconstructionSchemes> surf
+                (
+                    fields.quietSelect
+                    (
+                        "reconstructionScheme " + scheme + ";"
+                    )
+                );
+                surf->reconstruct(true);
+                errors[scheme].push_back
+                (
+                    errorsOf
+                    (
+                        surf(),
+                        [&](const point& x)
+                        {
+                            return vector(-axisOffset(x)/mag(axisOffset(x)));
+                        },
+                        [&](const point& x) { return mag(axisOffset(x)) - R; },
+                        1
+                    )
+                );
+            }
+        }
+
+        // Orders of the area-weighted mean angle and the mean position
+        for (const word& scheme : schemes)
+        {
+            const std::vector<interfaceErrors>& e = errors[scheme];
+            for (size_t i = 0; i < e.size(); ++i)
+            {
+                Info<< sc.name << ' ' << scheme << " n " << sc.n[i]
+                    << ": angle mean " << e[i].meanAngle << " area-weighted "
+                    << e[i].areaAngle << " max " << e[i].maxAngle
+                    << ", position mean " << e[i].meanPosition << " max "
+                    << e[i].maxPosition;
+                if (i > 0)
+                {
+                    const scalar r = Foam::log(scalar(sc.n[i])/sc.n[i - 1]);
+                    const scalar angleOrder =
+                        Foam::log(e[i - 1].areaAngle/e[i].areaAngle)/r;
+                    const scalar positionOrder =
+                        Foam::log(e[i - 1].meanPosition/e[i].meanPosition)/r;
+                    Info<< ", orders " << angleOrder << ' ' << positionOrder;
+
+                    // The interface centres converge at second order
+                    EXPECT_GT(positionOrder, 1.4) << sc.name << ' ' << scheme;
+                }
+                Info<< endl;
+            }
+        }
+
+        // Distance-function normals converge and beat the gradient normals,
+        // which do not converge (least squares of a sharp fraction field)
+        const std::vector<interfaceErrors>& rdf = errors["plicRDF"];
+        const std::vector<interfaceErrors>& grad = errors["gradAlpha"];
+        EXPECT_LT(rdf.back().areaAngle, 0.6*rdf.front().areaAngle) << sc.name;
+        for (size_t i = 0; i < rdf.size(); ++i)
+        {
+            EXPECT_LT(rdf[i].areaAngle, grad[i].areaAngle) << sc.name;
+            EXPECT_LT(grad[i].areaAngle, 0.1) << sc.name;
+        }
+        EXPECT_LT(rdf.back().areaAngle, 0.25*grad.back().areaAngle) << sc.name;
     }
 }
 

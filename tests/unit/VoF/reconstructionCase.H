@@ -14,6 +14,7 @@ Description
 #ifndef velmoraReconstructionCase_H
 #define velmoraReconstructionCase_H
 
+#include "gtest/gtest.h"
 #include "testCase.H"
 #include "vofTestMeshes.H"
 #include "reconstructionSchemes.H"
@@ -218,6 +219,41 @@ inline fvMesh& unitBoxMesh
 }
 
 
+//- Circular cylinder along z of centre c and radius R: R - distance to
+//  the axis, positive inside
+class cylinderFunction
+:
+    public velmora::implicitFunction
+{
+    const point c_;
+    const scalar R_;
+
+public:
+
+    cylinderFunction(const point& c, const scalar R)
+    :
+        c_(c),
+        R_(R)
+    {}
+
+    vector radial(const point& p) const
+    {
+        return vector(p.x() - c_.x(), p.y() - c_.y(), 0);
+    }
+
+    virtual scalar value(const point& p) const
+    {
+        return R_ - mag(radial(p));
+    }
+
+    virtual vector grad(const point& p) const
+    {
+        const vector d(radial(p));
+        return mag(d) > 0 ? vector(-d/mag(d)) : vector(Zero);
+    }
+};
+
+
 //- Phase fraction, velocity and flux of a reconstruction test
 struct reconstructionFields
 {
@@ -287,14 +323,13 @@ struct reconstructionFields
         a.correctBoundaryConditions();
     }
 
-    //- Fractions of the ball of centre c and radius R (refined cut of the
-    //  curved surface)
-    void setSphere(const point& c, const scalar R)
+    //- Fractions of the region where an implicit function is positive
+    //  (refined cut of the curved surface)
+    void setShape(const velmora::implicitFunction& shape)
     {
         const fvMesh& mesh = alpha().mesh();
-        const velmora::sphereImplicitFunction sphere(c, R);
         scalarField f(mesh.nPoints());
-        cutCellImpFunc cutter(mesh, f, sphere);
+        cutCellImpFunc cutter(mesh, f, shape);
         volScalarField& a = alpha();
         forAll(a, celli)
         {
@@ -336,11 +371,14 @@ struct reconstructionFields
         return *phiPtr;
     }
 
-    //- A scheme selected from the solver entry entries
+    //- A scheme selected from a solver entry
     autoPtr<reconstructionSchemes> select(const dictionary& dict)
     {
         return reconstructionSchemes::New(alpha(), phi(), U(), dict);
     }
+
+    //- A scheme selected from a solver entry's text, its log swallowed
+    autoPtr<reconstructionSchemes> quietSelect(const std::string& entries);
 };
 
 
@@ -354,6 +392,20 @@ inline dictionary solverEntry(const std::string& entries)
 }
 
 
+inline autoPtr<reconstructionSchemes> reconstructionFields::quietSelect
+(
+    const std::string& entries
+)
+{
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    autoPtr<reconstructionSchemes> surf(select(solverEntry(entries)));
+    ::testing::internal::GetCapturedStdout();
+    ::testing::internal::GetCapturedStderr();
+    return surf;
+}
+
+
 //- Largest and mean errors of an interface against an exact one
 struct interfaceErrors
 {
@@ -361,6 +413,7 @@ struct interfaceErrors
     scalar meanAngle = 0;
     scalar maxPosition = 0;
     scalar meanPosition = 0;
+    scalar areaAngle = 0;
     label nCells = 0;
 };
 
@@ -393,8 +446,18 @@ interfaceErrors errorsOf
         e.maxAngle = Foam::max(e.maxAngle, angle);
         e.maxPosition = Foam::max(e.maxPosition, d);
         e.meanAngle += angle;
+        e.areaAngle += angle*magN;
         e.meanPosition += d;
         ++e.nCells;
+    }
+    scalar area = 0;
+    forAll(N, celli)
+    {
+        area += mag(N[celli]);
+    }
+    if (area > 0)
+    {
+        e.areaAngle /= area;
     }
     if (e.nCells)
     {

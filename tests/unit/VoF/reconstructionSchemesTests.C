@@ -17,6 +17,7 @@ Description
 #include "reconstructionCase.H"
 #include "isoAlpha.H"
 #include "gradAlpha.H"
+#include "plicRDF.H"
 #include "subCycleTime.H"
 
 using namespace Foam;
@@ -291,6 +292,76 @@ TEST(reconstructionSchemes, interfaceCellBands)
             EXPECT_EQ(surf->centre()[10], vector::zero);
         }
         EXPECT_NE(labels.find(10), -1) << name;
+    }
+}
+
+
+TEST(plicRDF, passLimitsAndResidualLog)
+{
+    testCase tc("plicPasses");
+    fvMesh& mesh = unitBoxMesh(tc, meshKind::hex, 8, true);
+    reconstructionFields fields(mesh);
+    fields.setPlane(point(0.5, 0.47, 0.05), vector(0.3, 1, 0));
+    label nBand = 0;
+    for (const scalar a : fields.alpha())
+    {
+        nBand += (1e-8 < a && a < 1 - 1e-8);
+    }
+    ASSERT_GT(nBand, 8);
+
+    // No passes: flags, labels and estimates, but no interface
+    {
+        autoPtr<reconstructionSchemes> surf
+        (
+            fields.quietSelect("reconstructionScheme plicRDF; iterations 0;")
+        );
+        EXPECT_GT(gMax(mag(surf->normal().primitiveField())), 0);
+        surf->reconstruct(true);
+        EXPECT_EQ(gMax(mag(surf->normal().primitiveField())), 0);
+        EXPECT_EQ(gMax(mag(surf->centre().primitiveField())), 0);
+        EXPECT_EQ(surf->interfaceLabels().size(), nBand);
+        const auto& plic = refCast<const reconstruction::plicRDF>(surf());
+        EXPECT_EQ(plic.normalEstimates().size(), nBand);
+        EXPECT_EQ(plic.lastIterations(), -1);
+    }
+
+    // One pass: the initial and final residuals, "iterations = 0"
+    {
+        autoPtr<reconstructionSchemes> surf
+        (
+            fields.quietSelect("reconstructionScheme plicRDF; iterations 1;")
+        );
+        reconstruction::plicRDF::debug = 1;
+        const std::string log = captured([&]() { surf->reconstruct(true); });
+        reconstruction::plicRDF::debug = 0;
+        EXPECT_TRUE
+        (
+            containsAll
+            (
+                log,
+                {
+                    "initial residual absolute = ",
+                    "initial residual normalized = ",
+                    "iterations = 0\n",
+                    "final residual absolute = ",
+                    "final residual normalized = "
+                }
+            )
+        );
+        EXPECT_GT(gMax(mag(surf->normal().primitiveField())), 0);
+    }
+
+    // No interface anywhere: passes 0 and 1 run, then the tolerances stop
+    fields.alpha() = dimensionedScalar("one", dimless, 1);
+    {
+        autoPtr<reconstructionSchemes> surf
+        (
+            fields.quietSelect("reconstructionScheme plicRDF;")
+        );
+        surf->reconstruct(true);
+        const auto& plic = refCast<const reconstruction::plicRDF>(surf());
+        EXPECT_EQ(plic.lastIterations(), 1);
+        EXPECT_EQ(surf->interfaceLabels().size(), 0);
     }
 }
 

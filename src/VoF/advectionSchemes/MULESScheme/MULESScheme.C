@@ -80,6 +80,9 @@ Foam::advection::MULESScheme::MULESScheme
     LTS_(fv::localEulerDdt::enabled(mesh_)),
     alphaRestart_(false)
 {
+    // The predictor's flux is taken from its matrix
+    mesh_.setFluxRequired(alpha1.name());
+
     const dictionary& alphaControls = mesh_.solverDict(alpha1.name());
 
     nAlphaCorr_ = alphaControls.get<label>("nAlphaCorr");

@@ -33,6 +33,15 @@ Foam::autoPtr<Foam::advectionSchemes> Foam::advectionSchemes::New
         const dictionary& alphaDict =
             fvSolutionDict.subDict("solvers").subDict(alpha1.name());
 
+        if (!alphaDict.found("advectionScheme", keyType::LITERAL))
+        {
+            FatalIOErrorInFunction(alphaDict)
+                << "Entry 'advectionScheme' not found in dictionary "
+                << alphaDict.name() << "\n\nValid " << typeName
+                << " types :\n"
+                << componentsConstructorTablePtr_->sortedToc() << '\n'
+                << exit(FatalIOError);
+        }
         schemeName = alphaDict.get<word>("advectionScheme");
 
         Info<< "Selecting advectionSchemes: " << schemeName << endl;

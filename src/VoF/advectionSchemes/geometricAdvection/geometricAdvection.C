@@ -71,6 +71,17 @@ void Foam::advection::geometricAdvection::computeMeshData() const
 }
 
 
+const Foam::scalarField& Foam::advection::geometricAdvection::oldAlpha()
+{
+    // A newly created old-time field keeps the field's time index of its
+    // creation: synchronise it, or the next change of alpha1 in this step
+    // would be stored as the old-time value
+    alpha1_.oldTime();
+    alpha1_.storeOldTimes();
+    return alpha1_.oldTime().primitiveField();
+}
+
+
 Foam::bitSet Foam::advection::geometricAdvection::surfaceCellBand() const
 {
     bitSet band(mesh_.nCells());

@@ -132,6 +132,11 @@ protected:
         //- Compute the mesh data the face loops use, on every rank
         void computeMeshData() const;
 
+        //- Cell values of alpha1 at the start of the step: stored once
+        //  per time index, so that later changes in the step (or a
+        //  repeated call) keep them
+        const scalarField& oldAlpha();
+
         //- Bounding set: surface cells plus their face neighbours
         bitSet surfaceCellBand() const;
 

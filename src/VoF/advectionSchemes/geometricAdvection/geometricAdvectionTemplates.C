@@ -203,7 +203,7 @@ void Foam::advection::geometricAdvection::updateAlpha
 
     // Net outflow of F per cell volume
     const scalarField divF(fvc::surfaceIntegrate(F)().primitiveField());
-    const scalarField& alphaOld = alpha1_.oldTime().primitiveField();
+    const scalarField& alphaOld = oldAlpha();
     scalarField& alpha = alpha1Internal_.field();
 
     forAll(alpha, celli)
@@ -361,7 +361,7 @@ void Foam::advection::geometricAdvection::boundFlux
     correctedFaces.clear();
 
     const scalar aTol = 10*1e-15;
-    const scalarField& alphaOld = alpha1_.oldTime().primitiveField();
+    const scalarField& alphaOld = oldAlpha();
     const scalarField& V = mesh_.V();
 
     DynamicList<label> downwindFaces(10);

@@ -68,14 +68,9 @@ void Foam::reconstruction::gradAlpha::reconstruct(bool forceUpdate)
 {
     addProfiling(reconstruct, "reconstruction::gradAlpha::reconstruct");
 
-    if (alreadyReconstructed(forceUpdate))
+    if (skipReconstruction(forceUpdate))
     {
         return;
-    }
-
-    if (mesh_.topoChanging())
-    {
-        resizeToMesh();
     }
 
     const scalar tol = sIterPLIC_.tol();

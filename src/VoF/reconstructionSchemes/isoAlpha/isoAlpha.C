@@ -47,14 +47,9 @@ void Foam::reconstruction::isoAlpha::reconstruct(bool forceUpdate)
 {
     addProfiling(reconstruct, "reconstruction::isoAlpha::reconstruct");
 
-    if (alreadyReconstructed(forceUpdate) && !forceUpdate)
+    if (skipReconstruction(forceUpdate))
     {
         return;
-    }
-
-    if (mesh_.topoChanging())
-    {
-        resizeToMesh();
     }
 
     // In place, so that the iterator's reference stays valid

@@ -44,14 +44,9 @@ void Foam::reconstruction::isoSurface::reconstruct(bool forceUpdate)
 {
     addProfiling(reconstruct, "reconstruction::isoSurface::reconstruct");
 
-    if (alreadyReconstructed(forceUpdate))
+    if (skipReconstruction(forceUpdate))
     {
         return;
-    }
-
-    if (mesh_.topoChanging())
-    {
-        resizeToMesh();
     }
 
     // In place, so that the cutter's reference stays valid

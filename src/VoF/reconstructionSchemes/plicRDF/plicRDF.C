@@ -368,12 +368,7 @@ Foam::reconstruction::plicRDF::plicRDF
     surfaceIterator_(alpha1.mesh(), surfCellTol_),
     lastIterations_(-1)
 {
-    label n = label(0.2*mesh_.nCells());
-    if (n > 0 && n < 64)
-    {
-        n = 64;
-    }
-    normalEstimates_.reserve(n);
+    normalEstimates_.reserve(interfaceReserve(mesh_.nCells()));
 
     // First interface from gradient normals, one pass
     setInitNormals(false);
@@ -394,14 +389,9 @@ void Foam::reconstruction::plicRDF::reconstruct(bool forceUpdate)
 {
     addProfiling(reconstruct, "reconstruction::plicRDF::reconstruct");
 
-    if (alreadyReconstructed(forceUpdate))
+    if (skipReconstruction(forceUpdate))
     {
         return;
-    }
-
-    if (mesh_.topoChanging())
-    {
-        resizeToMesh();
     }
     interfaceCell_ = false;
 

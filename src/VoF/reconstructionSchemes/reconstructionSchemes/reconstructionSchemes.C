@@ -92,12 +92,26 @@ Foam::IOobject Foam::reconstructionSchemes::fieldEntry
 }
 
 
-void Foam::reconstructionSchemes::resizeToMesh()
+bool Foam::reconstructionSchemes::skipReconstruction(const bool forceUpdate)
 {
-    if (interfaceCell_.size() != mesh().nCells())
+    if (alreadyReconstructed(forceUpdate))
+    {
+        return true;
+    }
+
+    if (mesh().topoChanging() && interfaceCell_.size() != mesh().nCells())
     {
         interfaceCell_.setSize(mesh().nCells(), false);
     }
+
+    return false;
+}
+
+
+Foam::label Foam::reconstructionSchemes::interfaceReserve(const label nCells)
+{
+    const label n = label(0.2*nCells);
+    return (n > 0 && n < 64) ? 64 : n;
 }
 
 
@@ -248,12 +262,7 @@ Foam::reconstructionSchemes::reconstructionSchemes
     interfaceCell_(alpha1.mesh().nCells(), false),
     interfaceLabels_()
 {
-    label n = label(0.2*alpha1.mesh().nCells());
-    if (n > 0 && n < 64)
-    {
-        n = 64;
-    }
-    interfaceLabels_.reserve(n);
+    interfaceLabels_.reserve(interfaceReserve(alpha1.mesh().nCells()));
 }
 
 

@@ -133,9 +133,14 @@ protected:
             const IOobject::writeOption wOpt
         );
 
-        //- Resize the interface-cell flags to the cell count after a
-        //  topology change (new entries false)
-        void resizeToMesh();
+        //- Start of a reconstruction: true when the update rule skips it;
+        //  otherwise, after a topology change, the interface-cell flags
+        //  are resized to the cell count (new entries false)
+        bool skipReconstruction(const bool forceUpdate);
+
+        //- Storage reserved for lists of interface cells: a fifth of the
+        //  cells, at least 64 (none for fewer than five cells)
+        static label interfaceReserve(const label nCells);
 
         //- Zero the normal and centre, cells and boundaries
         void resetInterface();
