@@ -269,18 +269,41 @@ Foam::viscoelasticDataModel::stressEquation
         tEqn.ref() += S;
     }
 
-    // Explicit side from the current fields (a copy of the gradient,
-    // should it be cached)
-    tmp<volSymmTensorField> source;
-    {
-        volTensorField gradU(fvc::grad(U, "grad(U)"));
-        gradU.correctBoundaryConditions();
+    // Explicit side from the current fields, added cell by cell to the
+    // matrix source (as "==" of a field would: V times the value); only
+    // the internal values of the gradient are used
+    const tmp<volTensorField> tGradU(fvc::grad(U, "grad(U)"));
+    const volTensorField& gradU = tGradU();
+    const volScalarField& G = etaPByLambda();
 
-        source = (factor*etaPByLambda())*twoSymm(gradU)
-          + twoSymm(tau & gradU);
+    fvMatrix<symmTensor>& eqn = tEqn.ref();
+    checkMethod
+    (
+        eqn,
+        dimensioned<symmTensor>
+        (
+            "source",
+            factor.dimensions()*G.dimensions()*gradU.dimensions(),
+            Zero
+        ),
+        "=="
+    );
+
+    const scalarField& V = tau.mesh().V();
+    const scalar f = factor.value();
+    Field<symmTensor>& source = eqn.source();
+    forAll(source, celli)
+    {
+        const tensor& L = gradU[celli];
+        source[celli] +=
+            V[celli]
+           *(
+                (f*G[celli])*twoSymm(L)
+              + twoSymm(tau[celli] & L)
+            );
     }
 
-    return tEqn == source;
+    return tEqn;
 }
 
 

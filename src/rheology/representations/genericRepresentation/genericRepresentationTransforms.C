@@ -60,8 +60,8 @@ inline tmp<volSymmTensorField> forward
     const bool fresh
 )
 {
-    const volTensorField Q(method.sPDeigenVectorsT(C, fresh));
-    const volSymmTensorField Lambda(method.sPDeigenValuesST(C, false));
+    const volTensorField& Q = method.eigenVectorsTRef(C, fresh, true);
+    const volSymmTensorField& Lambda = method.eigenValuesSTRef(C, false, true);
     tmp<volSymmTensorField> tA(f(Q, Lambda));
     if (release)
     {
@@ -81,8 +81,8 @@ inline tmp<volSymmTensorField> back
     const bool fresh
 )
 {
-    const volTensorField Q(method.eigenVectorsT(A, fresh));
-    const volSymmTensorField Lambda(method.eigenValuesST(A, false));
+    const volTensorField& Q = method.eigenVectorsTRef(A, fresh, false);
+    const volSymmTensorField& Lambda = method.eigenValuesSTRef(A, false, false);
     return f(Q, Lambda);
 }
 
