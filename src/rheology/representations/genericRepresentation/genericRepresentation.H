@@ -324,6 +324,21 @@ public:
             const dimensionSet& viscosityDims
         );
 
+        //- Single-phase stress term with both-sides diffusion,
+        //      div(tau/rho) - laplacian(etaPEff/rho, U)
+        //    + fvm::laplacian(gamma/rho, U)
+        //  (schemes "div(tau)", "laplacian(etaPEff,U)" and gammaScheme);
+        //  the explicit part goes into the matrix source cell by cell
+        static tmp<fvVectorMatrix> bsdStressTerm
+        (
+            const volSymmTensorField& tau,
+            const volScalarField& etaPEff,
+            const tmp<volScalarField>& gamma,
+            const word& gammaScheme,
+            const dimensionedScalar& rho,
+            volVectorField& U
+        );
+
         //- Current pattern
         rPattern pattern() const
         {
