@@ -262,11 +262,30 @@ Foam::viscoelasticDataModel::stressEquation
     // its large arrays reuse freed memory instead of fresh pages
     tmp<fvMatrix<symmTensor>> tEqn
     (
-        fvm::ddt(tau) + fvm::div(phi, tau, "div(phi,tau)") + fvm::Sp(k, tau)
+        fvm::ddt(tau) + fvm::div(phi, tau, "div(phi,tau)")
     );
+    fvMatrix<symmTensor>& eqn = tEqn.ref();
+    const scalarField& V = tau.mesh().V();
+
+    // The implicit relaxation k tau on the diagonal, as adding fvm::Sp
+    // would, without a matrix of its own
+    checkMethod
+    (
+        eqn,
+        dimensioned<symmTensor>("Sp", k().dimensions()*tau.dimensions(), Zero),
+        "+"
+    );
+    const scalarField& kValues = k().primitiveField();
+    scalarField& diag = eqn.diag();
+    forAll(diag, celli)
+    {
+        diag[celli] += V[celli]*kValues[celli];
+    }
+    k.clear();
+
     if (S.valid())
     {
-        tEqn.ref() += S;
+        eqn += S;
     }
 
     // Explicit side from the current fields, added cell by cell to the
@@ -276,7 +295,6 @@ Foam::viscoelasticDataModel::stressEquation
     const volTensorField& gradU = tGradU();
     const volScalarField& G = etaPByLambda();
 
-    fvMatrix<symmTensor>& eqn = tEqn.ref();
     checkMethod
     (
         eqn,
@@ -289,7 +307,6 @@ Foam::viscoelasticDataModel::stressEquation
         "=="
     );
 
-    const scalarField& V = tau.mesh().V();
     const scalar f = factor.value();
     Field<symmTensor>& source = eqn.source();
     forAll(source, celli)
