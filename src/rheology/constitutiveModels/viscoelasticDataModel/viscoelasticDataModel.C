@@ -262,25 +262,65 @@ Foam::viscoelasticDataModel::stressEquation
     // its large arrays reuse freed memory instead of fresh pages
     tmp<fvMatrix<symmTensor>> tEqn
     (
-        fvm::ddt(tau) + fvm::div(phi, tau, "div(phi,tau)") + fvm::Sp(k, tau)
+        fvm::ddt(tau) + fvm::div(phi, tau, "div(phi,tau)")
     );
+    fvMatrix<symmTensor>& eqn = tEqn.ref();
+    const scalarField& V = tau.mesh().V();
+
+    // The implicit relaxation k tau on the diagonal, as adding fvm::Sp
+    // would, without a matrix of its own
+    checkMethod
+    (
+        eqn,
+        dimensioned<symmTensor>("Sp", k().dimensions()*tau.dimensions(), Zero),
+        "+"
+    );
+    const scalarField& kValues = k().primitiveField();
+    scalarField& diag = eqn.diag();
+    forAll(diag, celli)
+    {
+        diag[celli] += V[celli]*kValues[celli];
+    }
+    k.clear();
+
     if (S.valid())
     {
-        tEqn.ref() += S;
+        eqn += S;
     }
 
-    // Explicit side from the current fields (a copy of the gradient,
-    // should it be cached)
-    tmp<volSymmTensorField> source;
+    // Explicit side from the current fields, added cell by cell to the
+    // matrix source (as "==" of a field would: V times the value); only
+    // the internal values of the gradient are used
+    const tmp<volTensorField> tGradU(fvc::grad(U, "grad(U)"));
+    const volTensorField& gradU = tGradU();
+    const volScalarField& G = etaPByLambda();
+
+    checkMethod
+    (
+        eqn,
+        dimensioned<symmTensor>
+        (
+            "source",
+            factor.dimensions()*G.dimensions()*gradU.dimensions(),
+            Zero
+        ),
+        "=="
+    );
+
+    const scalar f = factor.value();
+    Field<symmTensor>& source = eqn.source();
+    forAll(source, celli)
     {
-        volTensorField gradU(fvc::grad(U, "grad(U)"));
-        gradU.correctBoundaryConditions();
-
-        source = (factor*etaPByLambda())*twoSymm(gradU)
-          + twoSymm(tau & gradU);
+        const tensor& L = gradU[celli];
+        source[celli] +=
+            V[celli]
+           *(
+                (f*G[celli])*twoSymm(L)
+              + twoSymm(tau[celli] & L)
+            );
     }
 
-    return tEqn == source;
+    return tEqn;
 }
 
 

@@ -141,6 +141,30 @@ public:
             const bool& solve
         ) const = 0;
 
+        //- As the requests above (positiveDefinite: the sPD variant), but
+        //  handing out the held eigenvalue field itself instead of a copy;
+        //  valid until the next decomposition or clearEigenPointers
+        virtual const volSymmTensorField& eigenValuesSTRef
+        (
+            const volSymmTensorField& A,
+            const bool solve,
+            const bool positiveDefinite
+        ) const = 0;
+
+        //- The held eigenvalue field itself
+        virtual const volSymmTensorField& eigenValuesSTRef() const = 0;
+
+        //- As eigenValuesSTRef, for the held eigenvector field
+        virtual const volTensorField& eigenVectorsTRef
+        (
+            const volSymmTensorField& A,
+            const bool solve,
+            const bool positiveDefinite
+        ) const = 0;
+
+        //- The held eigenvector field itself
+        virtual const volTensorField& eigenVectorsTRef() const = 0;
+
         //- Drop the held decomposition
         virtual void clearEigenPointers() const = 0;
 

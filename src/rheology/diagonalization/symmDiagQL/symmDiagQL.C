@@ -26,14 +26,22 @@ void Foam::symmDiagQL::makeHeld
 (
     autoPtr<GeometricField<Type, fvPatchField, volMesh>>& ptr,
     const word& prefix,
-    const volSymmTensorField& A
+    const volSymmTensorField& A,
+    const bool renew
 )
 {
-    // A held field is reused as it is; one of another mesh (sizes may
+    // A held field is reused as it is, a cleared one renamed after A and
+    // registered again; one of another mesh (sizes may
     // differ) is replaced.  Eigenvalues on a diagonal and eigenvector
     // matrices are no geometric tensors: no symmetry patch may reflect them
+    const word name(prefix + "(" + A.name() + ")");
     if (ptr.valid() && &ptr->mesh() == &A.mesh())
     {
+        if (renew)
+        {
+            ptr->rename(name);
+            ptr->checkIn();
+        }
         return;
     }
 
@@ -43,7 +51,7 @@ void Foam::symmDiagQL::makeHeld
         (
             IOobject
             (
-                prefix + "(" + A.name() + ")",
+                name,
                 A.time().timeName(),
                 A.mesh(),
                 IOobject::NO_READ,
@@ -116,13 +124,12 @@ void Foam::symmDiagQL::request
     const volSymmTensorField& A,
     const bool solve,
     const bool floor,
-    const bool held,
     const char* function,
     const char* signatureEnd,
     const char* missing
 ) const
 {
-    if (!solve && held)
+    if (!solve && held_)
     {
         return;
     }
@@ -147,22 +154,26 @@ Foam::symmDiagQL::symmDiagQL(const word& name, const dictionary& dict)
 :
     diagonalize(name, dict),
     eigenValuesSTPtr_(nullptr),
-    eigenVectorsTPtr_(nullptr)
+    eigenVectorsTPtr_(nullptr),
+    held_(false)
 {}
 
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
-Foam::volSymmTensorField Foam::symmDiagQL::eigenValuesST
+const Foam::volSymmTensorField& Foam::symmDiagQL::eigenValuesSTRef
 (
     const volSymmTensorField& A,
-    const bool& solve
+    const bool solve,
+    const bool positiveDefinite
 ) const
 {
     request
     (
-        A, solve, false, eigenValuesSTPtr_.valid(),
-        "Foam::symmDiagQL::eigenValuesST(",
+        A, solve, positiveDefinite,
+        positiveDefinite
+      ? "Foam::symmDiagQL::sPDeigenValuesST("
+      : "Foam::symmDiagQL::eigenValuesST(",
         "& A, const bool& solve) ",
         "No *eigenValuesSTPtr_ found "
     );
@@ -170,9 +181,9 @@ Foam::volSymmTensorField Foam::symmDiagQL::eigenValuesST
 }
 
 
-Foam::volSymmTensorField Foam::symmDiagQL::eigenValuesST() const
+const Foam::volSymmTensorField& Foam::symmDiagQL::eigenValuesSTRef() const
 {
-    if (!eigenValuesSTPtr_.valid())
+    if (!held_)
     {
         FatalErrorIn("Foam::symmDiagQL::eigenValuesST()")
             << " no eigenValuesSTPtr_ found "
@@ -182,43 +193,31 @@ Foam::volSymmTensorField Foam::symmDiagQL::eigenValuesST() const
 }
 
 
-Foam::volSymmTensorField Foam::symmDiagQL::sPDeigenValuesST
+const Foam::volTensorField& Foam::symmDiagQL::eigenVectorsTRef
 (
     const volSymmTensorField& A,
-    const bool& solve
+    const bool solve,
+    const bool positiveDefinite
 ) const
 {
     request
     (
-        A, solve, true, eigenValuesSTPtr_.valid(),
-        "Foam::symmDiagQL::sPDeigenValuesST(",
-        "& A, const bool& solve) ",
-        "No *eigenValuesSTPtr_ found "
-    );
-    return *eigenValuesSTPtr_;
-}
-
-
-Foam::volTensorField Foam::symmDiagQL::eigenVectorsT
-(
-    const volSymmTensorField& A,
-    const bool& solve
-) const
-{
-    request
-    (
-        A, solve, false, eigenVectorsTPtr_.valid(),
-        "Foam::symmDiagQL::eigenVectorsT(",
-        "& A, const bool& solve) ",
+        A, solve, positiveDefinite,
+        positiveDefinite
+      ? "Foam::symmDiagQL::sPDeigenVectorsT("
+      : "Foam::symmDiagQL::eigenVectorsT(",
+        positiveDefinite
+      ? "& A, const bool& solve9 "
+      : "& A, const bool& solve) ",
         "No *eigenVectorsTPtr_ found "
     );
     return *eigenVectorsTPtr_;
 }
 
 
-Foam::volTensorField Foam::symmDiagQL::eigenVectorsT() const
+const Foam::volTensorField& Foam::symmDiagQL::eigenVectorsTRef() const
 {
-    if (!eigenVectorsTPtr_.valid())
+    if (!held_)
     {
         FatalErrorIn("Foam::symmDiagQL::eigenVectorsT()")
             << " no eigenVectorsTPtr_ found "
@@ -228,20 +227,55 @@ Foam::volTensorField Foam::symmDiagQL::eigenVectorsT() const
 }
 
 
+Foam::volSymmTensorField Foam::symmDiagQL::eigenValuesST
+(
+    const volSymmTensorField& A,
+    const bool& solve
+) const
+{
+    return eigenValuesSTRef(A, solve, false);
+}
+
+
+Foam::volSymmTensorField Foam::symmDiagQL::eigenValuesST() const
+{
+    return eigenValuesSTRef();
+}
+
+
+Foam::volSymmTensorField Foam::symmDiagQL::sPDeigenValuesST
+(
+    const volSymmTensorField& A,
+    const bool& solve
+) const
+{
+    return eigenValuesSTRef(A, solve, true);
+}
+
+
+Foam::volTensorField Foam::symmDiagQL::eigenVectorsT
+(
+    const volSymmTensorField& A,
+    const bool& solve
+) const
+{
+    return eigenVectorsTRef(A, solve, false);
+}
+
+
+Foam::volTensorField Foam::symmDiagQL::eigenVectorsT() const
+{
+    return eigenVectorsTRef();
+}
+
+
 Foam::volTensorField Foam::symmDiagQL::sPDeigenVectorsT
 (
     const volSymmTensorField& A,
     const bool& solve
 ) const
 {
-    request
-    (
-        A, solve, true, eigenVectorsTPtr_.valid(),
-        "Foam::symmDiagQL::sPDeigenVectorsT(",
-        "& A, const bool& solve9 ",
-        "No *eigenVectorsTPtr_ found "
-    );
-    return *eigenVectorsTPtr_;
+    return eigenVectorsTRef(A, solve, true);
 }
 
 
@@ -253,8 +287,16 @@ void Foam::symmDiagQL::clearEigenPointers() const
             << endl;
     }
 
-    eigenValuesSTPtr_.clear();
-    eigenVectorsTPtr_.clear();
+    // The storage stays, out of the registry, for the next decomposition
+    held_ = false;
+    if (eigenValuesSTPtr_.valid())
+    {
+        eigenValuesSTPtr_->checkOut();
+    }
+    if (eigenVectorsTPtr_.valid())
+    {
+        eigenVectorsTPtr_->checkOut();
+    }
 }
 
 
@@ -276,8 +318,9 @@ void Foam::symmDiagQL::diag
             << "(dbginfo):" << tab << "Foam::symmDiagQL::diag " << endl;
     }
 
-    makeHeld(eigenValuesSTPtr_, "eigenvaluesST", A);
-    makeHeld(eigenVectorsTPtr_, "eigenVectorsT", A);
+    makeHeld(eigenValuesSTPtr_, "eigenvaluesST", A, !held_);
+    makeHeld(eigenVectorsTPtr_, "eigenVectorsT", A, !held_);
+    held_ = true;
 
     volSymmTensorField& lambdas = *eigenValuesSTPtr_;
     volTensorField& Q = *eigenVectorsTPtr_;

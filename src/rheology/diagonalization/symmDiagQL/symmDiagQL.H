@@ -55,16 +55,22 @@ class symmDiagQL
         //- Held eigenvector field
         mutable autoPtr<volTensorField> eigenVectorsTPtr_;
 
+        //- True while the fields hold a decomposition; cleared
+        //  decompositions keep their storage for the next one
+        mutable bool held_;
+
 
     // Private Member Functions
 
-        //- Create the held field named prefix(A) unless one is held
+        //- Create the held field named prefix(A) unless there is one;
+        //  renew names a kept one after A and registers it again
         template<class Type>
         static void makeHeld
         (
             autoPtr<GeometricField<Type, fvPatchField, volMesh>>& ptr,
             const word& prefix,
-            const volSymmTensorField& A
+            const volSymmTensorField& A,
+            const bool renew
         );
 
         //- Decompose a list of tensors; returns the number of entries with
@@ -87,7 +93,6 @@ class symmDiagQL
             const volSymmTensorField& A,
             const bool solve,
             const bool floor,
-            const bool held,
             const char* function,
             const char* signatureEnd,
             const char* missing
@@ -145,6 +150,24 @@ public:
             const volSymmTensorField& A,
             const bool& solve
         ) const;
+
+        virtual const volSymmTensorField& eigenValuesSTRef
+        (
+            const volSymmTensorField& A,
+            const bool solve,
+            const bool positiveDefinite
+        ) const;
+
+        virtual const volSymmTensorField& eigenValuesSTRef() const;
+
+        virtual const volTensorField& eigenVectorsTRef
+        (
+            const volSymmTensorField& A,
+            const bool solve,
+            const bool positiveDefinite
+        ) const;
+
+        virtual const volTensorField& eigenVectorsTRef() const;
 
         virtual void clearEigenPointers() const;
 

@@ -256,6 +256,54 @@ public:
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
+//- Define the three selectors New of a property-model base class Model
+//  (by dictionary; with velocity and flux; with a field name as well, from
+//  the table FieldTable) through selectConstructor with the texts given
+#define definePropertyModelSelectors(Model, FieldTable, texts)                 \
+                                                                               \
+Foam::autoPtr<Foam::Model> Foam::Model::New                                    \
+(                                                                              \
+    const word& name,                                                          \
+    const dictionary& dict                                                     \
+)                                                                              \
+{                                                                              \
+    return propertyModelTools::selectConstructor                               \
+    (                                                                          \
+        dictionaryConstructorTablePtr_, dict, texts                            \
+    )(name, dict);                                                             \
+}                                                                              \
+                                                                               \
+Foam::autoPtr<Foam::Model> Foam::Model::New                                    \
+(                                                                              \
+    const word& name,                                                          \
+    const dictionary& dict,                                                    \
+    const volVectorField& U,                                                   \
+    const surfaceScalarField& phi                                              \
+)                                                                              \
+{                                                                              \
+    return propertyModelTools::selectConstructor                               \
+    (                                                                          \
+        dictionaryUPhiConstructorTablePtr_, dict, texts                        \
+    )(name, dict, U, phi);                                                     \
+}                                                                              \
+                                                                               \
+Foam::autoPtr<Foam::Model> Foam::Model::New                                    \
+(                                                                              \
+    const word& name,                                                          \
+    const dictionary& dict,                                                    \
+    const volVectorField& U,                                                   \
+    const surfaceScalarField& phi,                                             \
+    const word& fieldName                                                      \
+)                                                                              \
+{                                                                              \
+    return propertyModelTools::selectConstructor                               \
+    (                                                                          \
+        FieldTable##ConstructorTablePtr_, dict, texts, fieldName               \
+    )(name, dict, U, phi, fieldName);                                          \
+}
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
 #ifdef NoRepository
     #include "propertyModelToolsTemplates.C"
 #endif

@@ -37,6 +37,7 @@ SourceFiles
 #include "transformGeometricField.H"
 #include "diagonalize.H"
 #include "viscoelasticModel.H"
+#include "coefficientFields.H"
 
 #include <cmath>
 
@@ -198,6 +199,62 @@ tmp<GeometricField<Type, PatchField, GeoMesh>> newResult
 }
 
 
+//- M = Q^T L Q in every cell and boundary face, value by value (as
+//  transform(Q.T(), L)); the patch values are set, not evaluated
+inline tmp<volTensorField> eigenbasisGradient
+(
+    const volTensorField& Q,
+    const volTensorField& L
+)
+{
+    tmp<volTensorField> tM
+    (
+        new volTensorField
+        (
+            IOobject
+            (
+                "eigenbasis(" + L.name() + ")",
+                L.instance(),
+                L.db(),
+                IOobject::NO_READ,
+                IOobject::NO_WRITE,
+                false
+            ),
+            L.mesh(),
+            L.dimensions(),
+            coefficientFields::patchFieldTypes(L.mesh()),
+            coefficientFields::actualPatchTypes(L.mesh())
+        )
+    );
+
+    const auto rotate = []
+    (
+        UList<tensor>& m,
+        const UList<tensor>& q,
+        const UList<tensor>& l
+    )
+    {
+        forAll(m, i)
+        {
+            m[i] = transform(q[i].T(), l[i]);
+        }
+    };
+
+    volTensorField& M = tM.ref();
+    rotate(M.primitiveFieldRef(), Q.primitiveField(), L.primitiveField());
+    forAll(M.boundaryField(), patchi)
+    {
+        rotate
+        (
+            M.boundaryFieldRef()[patchi],
+            Q.boundaryField()[patchi],
+            L.boundaryField()[patchi]
+        );
+    }
+    return tM;
+}
+
+
 //- Source from the decomposition (Q, Lambda) held by the diagonalization:
 //  kernel(M, Q, Lambda, g) with M = Q^T L Q and the law's g for that
 //  decomposition; the decomposition is dropped afterwards with release
@@ -211,13 +268,11 @@ tmp<Result> fromHeld
     const Kernel& kernel
 )
 {
-    const volTensorField Q(method.eigenVectorsT());
-    const volSymmTensorField Lambda(method.eigenValuesST());
+    const volTensorField& Q = method.eigenVectorsTRef();
+    const volSymmTensorField& Lambda = method.eigenValuesSTRef();
     const volVectorField& g = law.g(Q, Lambda);
-    const volTensorField QT(Q.T());
-    const volTensorField M(transform(QT, L));
 
-    tmp<Result> tResult(kernel(M, Q, Lambda, g));
+    tmp<Result> tResult(kernel(eigenbasisGradient(Q, L)(), Q, Lambda, g));
     if (release)
     {
         method.clearEigenPointers();

@@ -97,23 +97,25 @@ Foam::tmp<Foam::fvVectorMatrix> Foam::conformationEquation::stressTerm
 {
     const dimensionedScalar& rho = rep.rhos();
     const volScalarField& etaPEff = rep.etaPEff();
-    const volVectorField divTau(fvc::div(rep.tau()/rho, "div(tau)"));
 
     if (rep.alphaBSD() > bsdThreshold)
     {
-        const volVectorField bsd
-        (
-            divTau - fvc::laplacian(etaPEff/rho, U, "laplacian(etaPEff,U)")
-        );
         if (etaSPtr)
         {
-            return bsd + fvm::laplacian
+            return genericRepresentation::bsdStressTerm
             (
-                (etaPEff + *etaSPtr)/rho, U, "laplacian(etaPEff+etaS,U)"
+                rep.tau(), etaPEff, etaPEff + *etaSPtr,
+                "laplacian(etaPEff+etaS,U)", rho, U
             );
         }
-        return bsd + fvm::laplacian(etaPEff/rho, U, "laplacian(etaPEff,U)");
+        return genericRepresentation::bsdStressTerm
+        (
+            rep.tau(), etaPEff, tmp<volScalarField>(etaPEff),
+            "laplacian(etaPEff,U)", rho, U
+        );
     }
+
+    const volVectorField divTau(fvc::div(rep.tau()/rho, "div(tau)"));
 
     if (etaSPtr)
     {

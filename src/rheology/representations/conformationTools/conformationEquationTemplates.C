@@ -66,15 +66,38 @@ Foam::tmp<Foam::volScalarField> Foam::conformationEquation::advance
         function, A, tau, phi, alphaCPtr, lastIter,
         [&](fvSymmTensorMatrix& AEqn)
         {
-            // Explicit source, weighted by the phase fraction
-            tmp<volSymmTensorField> tS(function.decompose(L, true));
+            // Explicit source, weighted by the phase fraction, into the
+            // matrix source cell by cell (as "-=" of the field would)
+            const tmp<volSymmTensorField> tS(function.decompose(L, true));
+            checkMethod
+            (
+                AEqn,
+                dimensioned<symmTensor>
+                (
+                    "S",
+                    (alphaCPtr ? alphaCPtr->dimensions() : dimless)
+                   *tS().dimensions(),
+                    Zero
+                ),
+                "-="
+            );
+            const symmTensorField& S = tS().primitiveField();
+            const scalarField& V = A.mesh().V();
+            symmTensorField& source = AEqn.source();
             if (alphaCPtr)
             {
-                AEqn -= (*alphaCPtr)*tS;
+                const scalarField& alphaC = alphaCPtr->primitiveField();
+                forAll(source, celli)
+                {
+                    source[celli] += V[celli]*(alphaC[celli]*S[celli]);
+                }
             }
             else
             {
-                AEqn -= tS;
+                forAll(source, celli)
+                {
+                    source[celli] += V[celli]*S[celli];
+                }
             }
         }
     );

@@ -666,6 +666,45 @@ Foam::tmp<Foam::fvVectorMatrix> Foam::genericRepresentation::emptyMomentumTerm
 }
 
 
+Foam::tmp<Foam::fvVectorMatrix> Foam::genericRepresentation::bsdStressTerm
+(
+    const volSymmTensorField& tau,
+    const volScalarField& etaPEff,
+    const tmp<volScalarField>& gamma,
+    const word& gammaScheme,
+    const dimensionedScalar& rho,
+    volVectorField& U
+)
+{
+    tmp<fvVectorMatrix> tEqn(fvm::laplacian(gamma/rho, U, gammaScheme));
+    fvVectorMatrix& eqn = tEqn.ref();
+
+    const tmp<volVectorField> tDivTau(fvc::div(tau/rho, "div(tau)"));
+    const tmp<volVectorField> tLaplacian
+    (
+        fvc::laplacian(etaPEff/rho, U, "laplacian(etaPEff,U)")
+    );
+    const vectorField& divTau = tDivTau().primitiveField();
+    const vectorField& laplacian = tLaplacian().primitiveField();
+
+    // As adding the field divTau - laplacian to the matrix
+    checkMethod
+    (
+        eqn,
+        dimensioned<vector>("bsd", tDivTau().dimensions(), Zero),
+        "+"
+    );
+    const scalarField& V = U.mesh().V();
+    vectorField& source = eqn.source();
+    forAll(source, celli)
+    {
+        source[celli] -= V[celli]*(divTau[celli] - laplacian[celli]);
+    }
+
+    return tEqn;
+}
+
+
 Foam::tmp<Foam::fvVectorMatrix>
 Foam::genericRepresentation::conformationStressTerm(volVectorField& U)
 {

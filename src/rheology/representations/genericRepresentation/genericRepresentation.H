@@ -43,6 +43,54 @@ SourceFiles
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
+//- Declare the five conformation transforms of one family (member
+//  templates of genericRepresentation, names ending in Family)
+#define declareConformationTransforms(Family)                                  \
+                                                                               \
+    template<class Type>                                                       \
+    tmp<GeometricField<Type, fvPatchField, volMesh>> transformS##Family        \
+    (                                                                          \
+        const GeometricField<Type, fvPatchField, volMesh>& tau,                \
+        const bool& release,                                                   \
+        const bool& fresh                                                      \
+    ) const;                                                                   \
+                                                                               \
+    template<class Type>                                                       \
+    tmp<GeometricField<Type, fvPatchField, volMesh>> transformC##Family        \
+    (                                                                          \
+        const GeometricField<Type, fvPatchField, volMesh>& tau,                \
+        const bool& release,                                                   \
+        const bool& fresh                                                      \
+    ) const;                                                                   \
+                                                                               \
+    template<class Type>                                                       \
+    tmp<GeometricField<Type, fvPatchField, volMesh>> transformBack##Family     \
+    (                                                                          \
+        const GeometricField<Type, fvPatchField, volMesh>& A,                  \
+        const bool& release,                                                   \
+        const bool& fresh                                                      \
+    ) const;                                                                   \
+                                                                               \
+    template<class Type>                                                       \
+    void transformBackC##Family                                                \
+    (                                                                          \
+        const GeometricField<Type, fvPatchField, volMesh>& A,                  \
+        const bool& release,                                                   \
+        const bool& fresh                                                      \
+    ) const;                                                                   \
+                                                                               \
+    template<class Type>                                                       \
+    bool makeCPtr##Family                                                      \
+    (                                                                          \
+        const GeometricField<Type, fvPatchField, volMesh>& A,                  \
+        const bool& release,                                                   \
+        const bool& fresh,                                                     \
+        const rPattern& pattern                                                \
+    ) const;
+
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
 namespace Foam
 {
 
@@ -324,6 +372,21 @@ public:
             const dimensionSet& viscosityDims
         );
 
+        //- Single-phase stress term with both-sides diffusion,
+        //      div(tau/rho) - laplacian(etaPEff/rho, U)
+        //    + fvm::laplacian(gamma/rho, U)
+        //  (schemes "div(tau)", "laplacian(etaPEff,U)" and gammaScheme);
+        //  the explicit part goes into the matrix source cell by cell
+        static tmp<fvVectorMatrix> bsdStressTerm
+        (
+            const volSymmTensorField& tau,
+            const volScalarField& etaPEff,
+            const tmp<volScalarField>& gamma,
+            const word& gammaScheme,
+            const dimensionedScalar& rho,
+            volVectorField& U
+        );
+
         //- Current pattern
         rPattern pattern() const
         {
@@ -351,94 +414,16 @@ public:
 
         // Conformation transforms (genericRepresentationTransforms.C):
         // A = C^(1/4) - I (QtrtN) or A = ln C (Log); release drops the
-        // held decomposition afterwards, fresh decomposes anew
+        // held decomposition afterwards, fresh decomposes anew.  For each
+        // family: transformS (A of the conformation implied by the
+        // stress), transformC (A of the stored conformation field; the
+        // field argument is unused), transformBack (C of A), transformBackC
+        // (C of A into the stored conformation field) and makeCPtr (create
+        // the stored conformation field if needed, set it from A)
 
-            //- A of the conformation implied by the stress
-            template<class Type>
-            tmp<GeometricField<Type, fvPatchField, volMesh>> transformSQtrtN
-            (
-                const GeometricField<Type, fvPatchField, volMesh>& tau,
-                const bool& release,
-                const bool& fresh
-            ) const;
+            declareConformationTransforms(QtrtN)
 
-            //- A of the stored conformation field (the argument is unused)
-            template<class Type>
-            tmp<GeometricField<Type, fvPatchField, volMesh>> transformCQtrtN
-            (
-                const GeometricField<Type, fvPatchField, volMesh>& tau,
-                const bool& release,
-                const bool& fresh
-            ) const;
-
-            //- C of A
-            template<class Type>
-            tmp<GeometricField<Type, fvPatchField, volMesh>> transformBackQtrtN
-            (
-                const GeometricField<Type, fvPatchField, volMesh>& A,
-                const bool& release,
-                const bool& fresh
-            ) const;
-
-            //- C of A into the stored conformation field
-            template<class Type>
-            void transformBackCQtrtN
-            (
-                const GeometricField<Type, fvPatchField, volMesh>& A,
-                const bool& release,
-                const bool& fresh
-            ) const;
-
-            //- Create the stored conformation field if needed; set from A
-            template<class Type>
-            bool makeCPtrQtrtN
-            (
-                const GeometricField<Type, fvPatchField, volMesh>& A,
-                const bool& release,
-                const bool& fresh,
-                const rPattern& pattern
-            ) const;
-
-            template<class Type>
-            tmp<GeometricField<Type, fvPatchField, volMesh>> transformSLog
-            (
-                const GeometricField<Type, fvPatchField, volMesh>& tau,
-                const bool& release,
-                const bool& fresh
-            ) const;
-
-            template<class Type>
-            tmp<GeometricField<Type, fvPatchField, volMesh>> transformCLog
-            (
-                const GeometricField<Type, fvPatchField, volMesh>& tau,
-                const bool& release,
-                const bool& fresh
-            ) const;
-
-            template<class Type>
-            tmp<GeometricField<Type, fvPatchField, volMesh>> transformBackLog
-            (
-                const GeometricField<Type, fvPatchField, volMesh>& A,
-                const bool& release,
-                const bool& fresh
-            ) const;
-
-            template<class Type>
-            void transformBackCLog
-            (
-                const GeometricField<Type, fvPatchField, volMesh>& A,
-                const bool& release,
-                const bool& fresh
-            ) const;
-
-            template<class Type>
-            bool makeCPtrLog
-            (
-                const GeometricField<Type, fvPatchField, volMesh>& A,
-                const bool& release,
-                const bool& fresh,
-                const rPattern& pattern
-            ) const;
+            declareConformationTransforms(Log)
 
 
         // Coupling tensor of the stress-velocity coupling correction

@@ -60,8 +60,8 @@ inline tmp<volSymmTensorField> forward
     const bool fresh
 )
 {
-    const volTensorField Q(method.sPDeigenVectorsT(C, fresh));
-    const volSymmTensorField Lambda(method.sPDeigenValuesST(C, false));
+    const volTensorField& Q = method.eigenVectorsTRef(C, fresh, true);
+    const volSymmTensorField& Lambda = method.eigenValuesSTRef(C, false, true);
     tmp<volSymmTensorField> tA(f(Q, Lambda));
     if (release)
     {
@@ -81,8 +81,8 @@ inline tmp<volSymmTensorField> back
     const bool fresh
 )
 {
-    const volTensorField Q(method.eigenVectorsT(A, fresh));
-    const volSymmTensorField Lambda(method.eigenValuesST(A, false));
+    const volTensorField& Q = method.eigenVectorsTRef(A, fresh, false);
+    const volSymmTensorField& Lambda = method.eigenValuesSTRef(A, false, false);
     return f(Q, Lambda);
 }
 
@@ -208,140 +208,80 @@ bool Foam::genericRepresentation::makeCPtr
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
-template<class Type>
-Foam::tmp<Foam::GeometricField<Type, Foam::fvPatchField, Foam::volMesh>>
-Foam::genericRepresentation::transformSQtrtN
-(
-    const GeometricField<Type, fvPatchField, volMesh>& tau,
-    const bool& release,
-    const bool& fresh
-) const
-{
-    return transformS(tau, true, release, fresh);
+// The five transforms of a family, each the shared conversion above with
+// the family's function (fourthRoot: C^(1/4) - I and (A + I)^4, otherwise
+// ln C and exp A)
+#define defineConformationTransforms(Family, fourthRoot)                       \
+                                                                               \
+template<class Type>                                                           \
+Foam::tmp<Foam::GeometricField<Type, Foam::fvPatchField, Foam::volMesh>>       \
+Foam::genericRepresentation::transformS##Family                                \
+(                                                                              \
+    const GeometricField<Type, fvPatchField, volMesh>& tau,                    \
+    const bool& release,                                                       \
+    const bool& fresh                                                          \
+) const                                                                        \
+{                                                                              \
+    return transformS(tau, fourthRoot, release, fresh);                        \
+}                                                                              \
+                                                                               \
+template<class Type>                                                           \
+Foam::tmp<Foam::GeometricField<Type, Foam::fvPatchField, Foam::volMesh>>       \
+Foam::genericRepresentation::transformC##Family                                \
+(                                                                              \
+    const GeometricField<Type, fvPatchField, volMesh>&,                        \
+    const bool& release,                                                       \
+    const bool& fresh                                                          \
+) const                                                                        \
+{                                                                              \
+    return conformationTransforms::forward                                     \
+    (                                                                          \
+        diagonalizePtr_(), CRef(), conformationTransforms::toA(fourthRoot),    \
+        release, fresh                                                         \
+    );                                                                         \
+}                                                                              \
+                                                                               \
+template<class Type>                                                           \
+Foam::tmp<Foam::GeometricField<Type, Foam::fvPatchField, Foam::volMesh>>       \
+Foam::genericRepresentation::transformBack##Family                             \
+(                                                                              \
+    const GeometricField<Type, fvPatchField, volMesh>& A,                      \
+    const bool& release,                                                       \
+    const bool& fresh                                                          \
+) const                                                                        \
+{                                                                              \
+    return transformBack(A, fourthRoot, release, fresh);                       \
+}                                                                              \
+                                                                               \
+template<class Type>                                                           \
+void Foam::genericRepresentation::transformBackC##Family                       \
+(                                                                              \
+    const GeometricField<Type, fvPatchField, volMesh>& A,                      \
+    const bool& release,                                                       \
+    const bool& fresh                                                          \
+) const                                                                        \
+{                                                                              \
+    transformBackC(A, fourthRoot, release, fresh);                             \
+}                                                                              \
+                                                                               \
+template<class Type>                                                           \
+bool Foam::genericRepresentation::makeCPtr##Family                             \
+(                                                                              \
+    const GeometricField<Type, fvPatchField, volMesh>& A,                      \
+    const bool& release,                                                       \
+    const bool& fresh,                                                         \
+    const rPattern& pattern                                                    \
+) const                                                                        \
+{                                                                              \
+    return makeCPtr(A, fourthRoot, release, fresh, pattern);                   \
 }
 
 
-template<class Type>
-Foam::tmp<Foam::GeometricField<Type, Foam::fvPatchField, Foam::volMesh>>
-Foam::genericRepresentation::transformCQtrtN
-(
-    const GeometricField<Type, fvPatchField, volMesh>&,
-    const bool& release,
-    const bool& fresh
-) const
-{
-    return conformationTransforms::forward
-    (
-        diagonalizePtr_(), CRef(), conformationTransforms::toA(true),
-        release, fresh
-    );
-}
+defineConformationTransforms(QtrtN, true)
 
+defineConformationTransforms(Log, false)
 
-template<class Type>
-Foam::tmp<Foam::GeometricField<Type, Foam::fvPatchField, Foam::volMesh>>
-Foam::genericRepresentation::transformBackQtrtN
-(
-    const GeometricField<Type, fvPatchField, volMesh>& A,
-    const bool& release,
-    const bool& fresh
-) const
-{
-    return transformBack(A, true, release, fresh);
-}
-
-
-template<class Type>
-void Foam::genericRepresentation::transformBackCQtrtN
-(
-    const GeometricField<Type, fvPatchField, volMesh>& A,
-    const bool& release,
-    const bool& fresh
-) const
-{
-    transformBackC(A, true, release, fresh);
-}
-
-
-template<class Type>
-bool Foam::genericRepresentation::makeCPtrQtrtN
-(
-    const GeometricField<Type, fvPatchField, volMesh>& A,
-    const bool& release,
-    const bool& fresh,
-    const rPattern& pattern
-) const
-{
-    return makeCPtr(A, true, release, fresh, pattern);
-}
-
-
-template<class Type>
-Foam::tmp<Foam::GeometricField<Type, Foam::fvPatchField, Foam::volMesh>>
-Foam::genericRepresentation::transformSLog
-(
-    const GeometricField<Type, fvPatchField, volMesh>& tau,
-    const bool& release,
-    const bool& fresh
-) const
-{
-    return transformS(tau, false, release, fresh);
-}
-
-
-template<class Type>
-Foam::tmp<Foam::GeometricField<Type, Foam::fvPatchField, Foam::volMesh>>
-Foam::genericRepresentation::transformCLog
-(
-    const GeometricField<Type, fvPatchField, volMesh>&,
-    const bool& release,
-    const bool& fresh
-) const
-{
-    return conformationTransforms::forward
-    (
-        diagonalizePtr_(), CRef(), conformationTransforms::toA(false),
-        release, fresh
-    );
-}
-
-
-template<class Type>
-Foam::tmp<Foam::GeometricField<Type, Foam::fvPatchField, Foam::volMesh>>
-Foam::genericRepresentation::transformBackLog
-(
-    const GeometricField<Type, fvPatchField, volMesh>& A,
-    const bool& release,
-    const bool& fresh
-) const
-{
-    return transformBack(A, false, release, fresh);
-}
-
-
-template<class Type>
-void Foam::genericRepresentation::transformBackCLog
-(
-    const GeometricField<Type, fvPatchField, volMesh>& A,
-    const bool& release,
-    const bool& fresh
-) const
-{
-    transformBackC(A, false, release, fresh);
-}
-
-
-template<class Type>
-bool Foam::genericRepresentation::makeCPtrLog
-(
-    const GeometricField<Type, fvPatchField, volMesh>& A,
-    const bool& release,
-    const bool& fresh,
-    const rPattern& pattern
-) const
-{
-    return makeCPtr(A, false, release, fresh, pattern);
-}
+#undef defineConformationTransforms
 
 
 // ************************************************************************* //

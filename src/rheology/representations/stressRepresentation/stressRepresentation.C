@@ -55,14 +55,11 @@ Foam::tmp<Foam::fvVectorMatrix> Foam::stressRepresentation::divTauT
     const volScalarField& etaS
 ) const
 {
-    const dimensionedScalar& rho = law().rho();
-
-    return
+    return bsdStressTerm
     (
-        fvc::div(tau_/rho, "div(tau)")
-      - fvc::laplacian(etaPEff_/rho, U, "laplacian(etaPEff,U)")
-    )
-  + fvm::laplacian((etaPEff_ + etaS)/rho, U, "laplacian(etaPEff+etaS,U)");
+        tau_, etaPEff_, etaPEff_ + etaS, "laplacian(etaPEff+etaS,U)",
+        law().rho(), U
+    );
 }
 
 

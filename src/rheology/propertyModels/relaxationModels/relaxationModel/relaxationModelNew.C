@@ -24,48 +24,7 @@ namespace
 
 // * * * * * * * * * * * * * * * * Selectors * * * * * * * * * * * * * * * * //
 
-Foam::autoPtr<Foam::relaxationModel> Foam::relaxationModel::New
-(
-    const word& name,
-    const dictionary& dict
-)
-{
-    return propertyModelTools::selectConstructor
-    (
-        dictionaryConstructorTablePtr_, dict, texts
-    )(name, dict);
-}
-
-
-Foam::autoPtr<Foam::relaxationModel> Foam::relaxationModel::New
-(
-    const word& name,
-    const dictionary& dict,
-    const volVectorField& U,
-    const surfaceScalarField& phi
-)
-{
-    return propertyModelTools::selectConstructor
-    (
-        dictionaryUPhiConstructorTablePtr_, dict, texts
-    )(name, dict, U, phi);
-}
-
-
-Foam::autoPtr<Foam::relaxationModel> Foam::relaxationModel::New
-(
-    const word& name,
-    const dictionary& dict,
-    const volVectorField& U,
-    const surfaceScalarField& phi,
-    const word& fieldName
-)
-{
-    return propertyModelTools::selectConstructor
-    (
-        dictionaryUPhiNConstructorTablePtr_, dict, texts, fieldName
-    )(name, dict, U, phi, fieldName);
-}
+definePropertyModelSelectors(relaxationModel, dictionaryUPhiN, texts)
 
 
 // ************************************************************************* //
