@@ -10,6 +10,9 @@
 // correctors, the start of the step).  The old-time levels of rho, U, phi
 // and Uf at the beginning of the step are therefore kept and put back in
 // the first sub-step of every outer iteration and after the sub-steps.
+// Since the density and the mass flux of the outer iteration span the
+// whole step, every sub-step sees 1/nTimeSubcycles of the density change
+// of the step, which keeps a uniform stream uniform.
 
 if
 (
@@ -22,9 +25,7 @@ if
     if (nSubCycles < 1)
     {
         FatalIOErrorInFunction(pimple.dict())
-            << "nTimeSubcycles " << nSubCycles << " in dictionary "
-            << pimple.dict().name() << " of file "
-            << mesh.time().system()/"fvSolution"
+            << "nTimeSubcycles " << nSubCycles
             << " must be at least 1" << exit(FatalIOError);
     }
 
@@ -46,6 +47,10 @@ if
         {
             #include "stagedRestoreOldTimes.H"
         }
+
+        // The mass flux carries the density change of the whole step: each
+        // sub-step takes its share of it
+        rho.oldTime() == rho - (rho - rhoStepStart())/scalar(nSubCycles);
 
         #include "tarnwickMomentumPressure.H"
     }
