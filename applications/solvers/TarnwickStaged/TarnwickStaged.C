@@ -19,74 +19,9 @@ Description
 
 \*---------------------------------------------------------------------------*/
 
-#include "fvCFD.H"
-#include "dynamicFvMesh.H"
-#include "pimpleControl.H"
-#include "CorrectPhi.H"
-#include "fvOptions.H"
-#include "localEulerDdtScheme.H"
-#include "subCycle.H"
-#include "turbulentTransportModel.H"
-#include "immiscibleIncompressibleTwoPhaseMixtureVelmora.H"
-#include "surfaceForces.H"
-#include "advectionSchemes.H"
-#include "areaFractionReconstruction.H"
+#define tarnwickExtraStartup "stagedStartup.H"
+#define tarnwickMomentumPressureStep "stagedMomentumPressure.H"
 
-// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
-
-int main(int argc, char *argv[])
-{
-    #include "tarnwickOptions.H"
-
-    #include "postProcess.H"
-
-    #include "addCheckCaseOptions.H"
-    #include "setRootCaseLists.H"
-    #include "createTime.H"
-    #include "createDynamicFvMesh.H"
-    #include "initContinuityErrs.H"
-    #include "createDyMControls.H"
-    #include "createFields.H"
-    #include "tarnwickStartup.H"
-    #include "stagedStartup.H"
-
-    // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
-
-    Info<< "\nStarting time loop\n" << endl;
-
-    #include "tarnwickInitialInterface.H"
-
-    while (runTime.run())
-    {
-        #include "tarnwickTimeStep.H"
-
-        while (pimple.loop())
-        {
-            #include "tarnwickInterfaceUpdate.H"
-
-            if (overwrite || pimple.frozenFlow())
-            {
-                continue;
-            }
-
-            #include "tarnwickPolymerStress.H"
-            #include "stagedMomentumPressure.H"
-
-            if (pimple.turbCorr())
-            {
-                turbulence->correct();
-            }
-        }
-
-        runTime.write();
-
-        runTime.printExecutionTime(Info);
-    }
-
-    Info<< "End\n" << endl;
-
-    return 0;
-}
-
+#include "tarnwickProgram.H"
 
 // ************************************************************************* //
