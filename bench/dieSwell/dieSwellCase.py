@@ -21,19 +21,22 @@ all as nonuniform lists.  "dieWall" (y = H, x < 0) and "dieFace" no slip;
 "top" and "outlet" open (total pressure 0, inflow of air only);
 "centreline" a symmetryPlane; one cell thick, empty front and back.
 Uniform square cells, n per H.  The liquid starts as the straight
-extrudate (alpha = 1 for y < H) with the die profile and stress, so the
-free surface only has to rise to its swollen state.  Creeping flow:
-rho = Re eta0/(U H) with Re = 0.01 by default, air 1000 times less dense
-and viscous, no surface tension, no gravity.
+extrudate (alpha = 1 for y < H) with the die's velocity profile (and its
+stress inside the die only), so the free surface only has to rise to its
+swollen state.  Creeping flow: rho = Re eta0/(U H) with Re = 0.01 by
+default, air 1000 times less dense and viscous, no surface tension, no
+gravity.  The time step is at most 10 rho h^2/eta0 (h the cell size): the
+explicit viscosity-gradient term of the momentum equation breaks up into
+a vortex at the die lip at twice that.
 
-    dieSwellCase.py CASE [--cells 10] [--Wi 0] [--beta 0.5]
-        [--endTime 12] [--writeInterval 1] [--maxCo 0.5] [--np 1]
+    dieSwellCase.py CASE [--cells 10] [--Wi 0] [--beta 0.5] [--Lout 10]
+        [--endTime 12] [--writeInterval 1] [--maxCo 0.5] [--Re 0.01]
 
 writes the case (and runs blockMesh); Wi = lambda U/H = 0 is the Newtonian
 liquid ("solventStress"), Wi > 0 Oldroyd-B with etaS = beta eta0 in the
 log-conformation representation.  The swell ratio chi = h/H, with h the
 column integral of alpha.liquid averaged over x in [Lout/2 - 1, Lout/2 + 1]
-(levelled off, 4 H from the outlet), comes from swellRatio(case, time);
+(levelled off, away from the die exit and the outlet), comes from swellRatio(case, time);
 surfaceHeights(case, time) gives h at every column of the free region.
 dieSwell.json in the case holds the parameters.
 """
@@ -54,7 +57,7 @@ ALPHA = "alpha.liquid"
 
 DEFAULTS = dict(cells=10, Lin=4.0, Lout=10.0, Ha=2.0, Wi=0.0, beta=0.5,
                 Re=0.01, airRatio=1e-3, endTime=12.0, writeInterval=1.0,
-                maxCo=0.5, maxDeltaT=None, nOuter=1, nCorr=3, np=1,
+                maxCo=0.5, maxDeltaT=None, nOuter=1, nCorr=3,
                 window=1.0)
 
 # Patch conditions of each boundary kind: U, p_rgh, alpha, stress
@@ -222,10 +225,6 @@ def writeCase(case, **kw):
                  "dimensions [0 1 -2 0 0 0 0];\nvalue (0 0 0);")
     ff.writeFile(case, "constant/turbulenceProperties", "dictionary",
                  "simulationType laminar;")
-    if p["np"] > 1:
-        ff.writeFile(case, "system/decomposeParDict", "dictionary",
-                     "numberOfSubdomains %d;\nmethod simple;\n"
-                     "coeffs { n (%d 1 1); }\n" % (p["np"], p["np"]))
     with open(os.path.join(case, "dieSwell.json"), "w") as f:
         json.dump(p, f, indent=1)
     ff.run(case, "log.blockMesh", "blockMesh")
@@ -262,13 +261,13 @@ def swellRatio(case, time):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("case")
-    for key in ("cells", "np"):
-        parser.add_argument("--" + key, type=int, default=DEFAULTS[key])
-    for key in ("Wi", "beta", "endTime", "writeInterval", "maxCo", "Re"):
+    parser.add_argument("--cells", type=int, default=DEFAULTS["cells"])
+    for key in ("Wi", "beta", "Lout", "endTime", "writeInterval", "maxCo",
+                "Re"):
         parser.add_argument("--" + key, type=float, default=DEFAULTS[key])
     a = parser.parse_args()
     p = writeCase(a.case, **dict((k, getattr(a, k)) for k in (
-        "cells", "np", "Wi", "beta", "endTime", "writeInterval", "maxCo",
+        "cells", "Wi", "beta", "Lout", "endTime", "writeInterval", "maxCo",
         "Re")))
     print("%s: die swell, %d cells per H, Wi %g, beta %g, maxDeltaT %g" % (
         a.case, p["cells"], p["Wi"], p["beta"], p["maxDeltaT"]))
