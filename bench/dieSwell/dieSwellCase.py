@@ -35,9 +35,9 @@ a vortex at the die lip at twice that.
 writes the case (and runs blockMesh); Wi = lambda U/H = 0 is the Newtonian
 liquid ("solventStress"), Wi > 0 Oldroyd-B with etaS = beta eta0 in the
 log-conformation representation.  The swell ratio chi = h/H, with h the
-column integral of alpha.liquid averaged over x in [Lout/2 - 1, Lout/2 + 1]
-(levelled off, away from the die exit and the outlet), comes from swellRatio(case, time);
-surfaceHeights(case, time) gives h at every column of the free region.
+column integral of alpha.liquid averaged over x in [Lout/2 - 1,
+Lout/2 + 1] (levelled off, away from the die exit and the outlet), comes
+from swellRatio(case, time); surfaceHeights(case, time) gives h at every column of the free region.
 dieSwell.json in the case holds the parameters.
 """
 
