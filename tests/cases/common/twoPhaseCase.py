@@ -17,7 +17,9 @@ named (stabilization entries as the single-phase cases use them), phase 2
 (x fastest).  The fields p_rgh, U, alpha.liquid, tau and A are written at
 0; fvOptions text goes to system/fvOptions.  For interIsoFoam
 (solver="interIsoFoam") the same case gets the stock transportProperties
-(Newtonian phase 1 of viscosity etaS).
+(Newtonian phase 1 of viscosity etaS).  The texts of transportProperties,
+controlDict, fvSchemes and fvSolution are also given for other geometries
+(transportProperties(p) etc., p: DEFAULTS updated).
 
 cellCentres(p) gives the cell centres in the cell order of the mesh.
 """
@@ -43,7 +45,8 @@ DEFAULTS = dict(
     alphaControls="", nAlphaSubCycles=1, cAlpha=1, nOuter=1, nCorr=3,
     momentumPredictor="no", dt=1e-3, endTime=0.01, writeInterval=None,
     adjustTimeStep="no", maxCo=1, maxAlphaCo=1, maxCapillaryNum=1,
-    maxDeltaT=1, ddt="Euler", divU="Gauss linear", pRef=None,
+    maxDeltaT=1, ddt="Euler", divU="Gauss linear", divTau="Gauss linear",
+    pRef=None,
     pTolerance=1e-12, fvOptions=None, controlExtra="", pimpleExtra="",
     writeFormat="ascii")
 
@@ -122,7 +125,7 @@ boundary
 """.format(patches="\n".join(patches), **dict(p, Lz=Lz)))
 
 
-def _transport(p):
+def transportProperties(p):
     if p["solver"] == "interIsoFoam":
         return """phases (liquid gas);
 liquid {{ transportModel Newtonian; nu {nu1!r}; rho {rho1!r}; }}
@@ -164,7 +167,7 @@ surfaceForces
 """.format(phase1=indented, **p)
 
 
-def _controlDict(p):
+def controlDict(p):
     write = p["writeInterval"] or p["endTime"]
     return """application {solver};
 startFrom startTime;
@@ -188,13 +191,14 @@ maxDeltaT {maxDeltaT!r};
            "yes" else "runTime", **p)
 
 
-def _fvSchemes(p):
+def fvSchemes(p):
     return """ddtSchemes {{ default {ddt}; }}
 gradSchemes {{ default Gauss linear; }}
 divSchemes
 {{
     default Gauss linear;
     div(rhoPhi,U) {divU};
+    div(phi,tau) {divTau};
     div(phi,alpha) Gauss vanLeer;
     div(phirb,alpha) Gauss linear;
     div(((rho*nuEff)*dev2(T(grad(U))))) Gauss linear;
@@ -205,7 +209,7 @@ snGradSchemes {{ default corrected; }}
 """.format(**p)
 
 
-def _fvSolution(p):
+def fvSolution(p):
     ref = ""
     if p["pRef"] is not None:
         ref = "pRefCell %d; pRefValue %r;" % p["pRef"]
@@ -256,16 +260,16 @@ def writeCase(case, **kw):
     p["case"] = case
     os.makedirs(case, exist_ok=True)
     _blockMesh(p)
-    ff.writeFile(case, "system/controlDict", "dictionary", _controlDict(p))
-    ff.writeFile(case, "system/fvSchemes", "dictionary", _fvSchemes(p))
-    ff.writeFile(case, "system/fvSolution", "dictionary", _fvSolution(p))
+    ff.writeFile(case, "system/controlDict", "dictionary", controlDict(p))
+    ff.writeFile(case, "system/fvSchemes", "dictionary", fvSchemes(p))
+    ff.writeFile(case, "system/fvSolution", "dictionary", fvSolution(p))
     if p["fvOptions"]:
         ff.writeFile(case, "system/fvOptions", "dictionary", p["fvOptions"])
     ff.writeFile(case, "constant/g", "uniformDimensionedVectorField",
                  "dimensions [0 1 -2 0 0 0 0];\nvalue (%r %r %r);"
                  % tuple(p["g"]))
     ff.writeFile(case, "constant/transportProperties", "dictionary",
-                 _transport(p))
+                 transportProperties(p))
     ff.writeFile(case, "constant/turbulenceProperties", "dictionary",
                  "simulationType laminar;")
     _field(p, "alpha.liquid",
