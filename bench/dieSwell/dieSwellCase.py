@@ -206,11 +206,7 @@ def solverSettings(p):
 
 def writeCase(case, **kw):
     """Write the case and its mesh; returns the parameters used"""
-    p = dict(DEFAULTS)
-    unknown = set(kw) - set(p)
-    if unknown:
-        raise KeyError("unknown case parameters %s" % sorted(unknown))
-    p.update(kw)
+    p = ff.caseParameters(DEFAULTS, kw)
     os.makedirs(case, exist_ok=True)
     s = solverSettings(p)
     p["maxDeltaT"] = s["maxDeltaT"]

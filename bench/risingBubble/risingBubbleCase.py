@@ -378,11 +378,7 @@ DEFAULTS = dict(solver="interIsoFoam", nx=40, endTime=3.0,
 
 def writeCase(case, **kw):
     """Write the case and its mesh; returns the parameters used"""
-    p = dict(DEFAULTS)
-    unknown = set(kw) - set(p)
-    if unknown:
-        raise KeyError("unknown case parameters %s" % sorted(unknown))
-    p.update(kw)
+    p = ff.caseParameters(DEFAULTS, kw)
     if p["solver"] not in SOLVERS:
         raise ValueError("solver %s: not one of %s" % (p["solver"], SOLVERS))
     if p["maxDeltaT"] is None:

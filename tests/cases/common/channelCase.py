@@ -32,6 +32,7 @@ VELMORA_DIR = os.environ.get(
 sys.path.insert(
     0, os.path.join(VELMORA_DIR, "tutorials", "Strandel", "startupChannel"))
 import waterKing  # noqa: E402  (the analytic series)
+import foamFieldFiles as ff  # noqa: E402
 
 HEADER = """FoamFile
 {{
@@ -116,11 +117,7 @@ DEFAULTS = dict(
 
 def writeCase(case, **kw):
     """Write a complete case (mesh made by blockMesh); returns parameters."""
-    p = dict(DEFAULTS)
-    unknown = set(kw) - set(p)
-    if unknown:
-        raise KeyError("unknown case parameters {}".format(sorted(unknown)))
-    p.update(kw)
+    p = ff.caseParameters(DEFAULTS, kw)
     p["stabilization"] = p["stabilization"] or {}
     p["lawCoeffs"] = p["lawCoeffs"] or {}
     if p["writeInterval"] is None:

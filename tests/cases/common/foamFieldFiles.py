@@ -193,3 +193,15 @@ def scratch(source, name):
     case = os.path.join(work, name)
     shutil.copytree(source, case)
     return case
+
+
+def caseParameters(defaults, given):
+    """The defaults of a case writer updated with the given parameters; an
+    unknown name is an error (a misspelt parameter would otherwise be
+    ignored)"""
+    unknown = set(given) - set(defaults)
+    if unknown:
+        raise KeyError("unknown case parameters %s" % sorted(unknown))
+    p = dict(defaults)
+    p.update(given)
+    return p

@@ -112,11 +112,7 @@ boundaryField
 
 def writeCase(case, **kw):
     """Write the case and its mesh; returns the parameters used"""
-    p = dict(DEFAULTS)
-    unknown = set(kw) - set(p)
-    if unknown:
-        raise KeyError("unknown case parameters %s" % sorted(unknown))
-    p.update(kw)
+    p = ff.caseParameters(DEFAULTS, kw)
     steady = p["solver"] == "StrandelSteady"
     if p["endTime"] is None:
         p["endTime"] = p["nIter"]*p["pseudoDt"] if steady else 10.0

@@ -252,11 +252,7 @@ PIMPLE
 
 def writeCase(case, **kw):
     """Write the case and make its mesh; returns the parameters"""
-    p = dict(DEFAULTS)
-    unknown = set(kw) - set(p)
-    if unknown:
-        raise KeyError("unknown case parameters: %s" % sorted(unknown))
-    p.update(kw)
+    p = ff.caseParameters(DEFAULTS, kw)
     p["case"] = case
     os.makedirs(case, exist_ok=True)
     _blockMesh(p)
