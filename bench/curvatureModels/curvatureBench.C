@@ -45,6 +45,11 @@ scalar cpuSeconds()
 int main(int argc, char *argv[])
 {
     argList::addOption("repeat", "n", "timed runs of each (default 10)");
+    argList::addBoolOption
+    (
+        "write",
+        "write K, Kf and nHatf of every model at the end (for comparisons)"
+    );
 
     #include "setRootCase.H"
     #include "createTime.H"
@@ -139,6 +144,20 @@ int main(int argc, char *argv[])
             << " ns, ratio to gradAlpha " << best[i]/best[0] << nl;
     }
     Info<< endl;
+
+    if (args.found("write"))
+    {
+        forAll(models, i)
+        {
+            volScalarField(models[i] + ":K", curvature[i].K()).write();
+            surfaceScalarField(models[i] + ":Kf", curvature[i].Kf()).write();
+            surfaceScalarField
+            (
+                models[i] + ":nHatf",
+                curvature[i].nHatf()
+            ).write();
+        }
+    }
 
     return 0;
 }

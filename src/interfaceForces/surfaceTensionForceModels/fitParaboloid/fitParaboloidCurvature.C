@@ -190,12 +190,13 @@ Foam::surfaceTensionForceModels::fitParaboloid::nearestInterfaceCurvature
     const fvMesh& mesh = K.mesh();
     velmora::zoneDistribute& distribute = velmora::zoneDistribute::New(mesh);
     distribute.setUpCommforZone(band, true);
-    const Map<List<scalar>> stencilK(distribute.getFields(band, K));
-    const Map<List<point>> stencilCentres
+    const Map<scalar> remoteK(distribute.getDatafromOtherProc(band, K));
+    const Map<vector> remoteCentres
     (
-        distribute.getPositions(band, centre)
+        distribute.getDatafromOtherProc(band, centre)
     );
 
+    const labelListList& stencils = distribute.getStencil();
     const vectorField& C = mesh.cellCentres();
     const auto isZero = [](const vector& v)
     {
@@ -203,6 +204,9 @@ Foam::surfaceTensionForceModels::fitParaboloid::nearestInterfaceCurvature
             mag(v.x()) < 1e-300 && mag(v.y()) < 1e-300 && mag(v.z()) < 1e-300;
     };
 
+    // Neighbours are read before any cell is set
+    DynamicList<label> cells(band.size());
+    DynamicList<scalar> values(band.size());
     forAll(band, celli)
     {
         if (!band[celli] || interfaceCell[celli])
@@ -211,24 +215,32 @@ Foam::surfaceTensionForceModels::fitParaboloid::nearestInterfaceCurvature
         }
 
         // The cell itself (first member) holds no interface
-        const List<point>& centres = stencilCentres.at(celli);
-        const List<scalar>& Ks = stencilK.at(celli);
         scalar nearest = 1e15;
         scalar value = 0;
-        for (label k = 1; k < centres.size(); ++k)
+        for (label k = 1; k < stencils[celli].size(); ++k)
         {
-            if (isZero(centres[k]))
+            const point c
+            (
+                distribute.getStencilPosition(centre, remoteCentres, celli, k)
+            );
+            if (isZero(c))
             {
                 continue;
             }
-            const scalar d = mag(centres[k] - C[celli]);
+            const scalar d = mag(c - C[celli]);
             if (d < nearest)
             {
                 nearest = d;
-                value = Ks[k];
+                value = distribute.getStencilValue(K, remoteK, celli, k);
             }
         }
-        K[celli] = value;
+        cells.append(celli);
+        values.append(value);
+    }
+
+    forAll(cells, i)
+    {
+        K[cells[i]] = values[i];
     }
 }
 

@@ -565,15 +565,15 @@ void Foam::surfaceTensionForceModels::heightFunction::correctFrom
     fitParaboloid::fitInterfaceCells(mesh_, fallback, normal, centre, K_);
     writeAtWriteTime(foundHeight);
 
-    // One ring around the interface: curvature of the nearest centre
+    // One ring around the interface: curvature of the nearest centre.  The
+    // rings are marked level by level, so the first ring of the five-ring
+    // marking is the one-ring band.
+    const scalarField& ringLevel = tcellDist();
     boolList band(nCells, false);
-    markIntRegion_.markCellsNearSurf
-    (
-        interfaceCell,
-        1,
-        band,
-        tcellDist.ref()
-    );
+    forAll(band, celli)
+    {
+        band[celli] = nextToInterface[celli] && ringLevel[celli] <= 1;
+    }
     fitParaboloid::nearestInterfaceCurvature
     (
         band,

@@ -38,6 +38,7 @@ Foam::HFStencil::HFStencil(const fvMesh& mesh, const scalar angleTol)
     mesh_(mesh),
     cellStencils_(mesh.nCells()),
     isCuboid_(mesh.nCells(), false),
+    sortedStencils_(mesh.nCells()),
     twoDim_(mesh.nGeometricD() == 2),
     angleTol_(angleTol)
 {
@@ -203,6 +204,11 @@ void Foam::HFStencil::updateStencil(const boolList& nextToInterface)
         isCuboid_.setSize(mesh_.nCells());
         findCuboids();
         cellStencils_ = List<labelList>(mesh_.nCells());
+        sortedStencils_ = List<labelList>(mesh_.nCells());
+    }
+    else if (mesh_.moving())
+    {
+        sortedStencils_ = List<labelList>(mesh_.nCells());
     }
 
     velmora::zoneDistribute& distribute = velmora::zoneDistribute::New(mesh_);
@@ -220,6 +226,14 @@ void Foam::HFStencil::updateStencil(const boolList& nextToInterface)
         if (!nextToInterface[celli] || !isCuboid_[celli])
         {
             cellStencils_[celli].clear();
+            continue;
+        }
+        if (sortedStencils_[celli].size())
+        {
+            if (cellStencils_[celli].empty())
+            {
+                cellStencils_[celli] = sortedStencils_[celli];
+            }
             continue;
         }
 
@@ -245,6 +259,10 @@ void Foam::HFStencil::updateStencil(const boolList& nextToInterface)
         {
             cellStencils_[celli].clear();
             isCuboid_[celli] = false;
+        }
+        else
+        {
+            sortedStencils_[celli] = cellStencils_[celli];
         }
     }
 }

@@ -73,6 +73,10 @@ public:
         //- Cuboid cells
         boolList isCuboid_;
 
+        //- Per cell the stencil once sorted (it depends on the mesh only);
+        //  empty until the cell first enters the zone
+        List<labelList> sortedStencils_;
+
         //- Two solved directions
         bool twoDim_;
 
@@ -121,7 +125,8 @@ public:
         //  two-dimensional mesh
         label getCellLabel(const label celli, const labelVector& ijk) const;
 
-        //- Rebuild the stencils of the zone's cuboid cells (collective)
+        //- Set the stencils of the zone's cuboid cells, sorting those not
+        //  sorted since the last change of the mesh (collective)
         void updateStencil(const boolList& nextToInterface);
 
         //- Values of field at the stencil members of the zone that lie on
