@@ -267,7 +267,7 @@ void Foam::surfaceTensionForceModels::heightFunction::computeColumns
         }
 
         const label l = numbering.toLocal(c);
-        if (l >= mesh_.nCells() || stencil_.cellStencils_[l].empty())
+        if (l >= mesh_.nCells() || !stencil_.inZone_[l])
         {
             e.endAlpha = 0.5;
             return;

@@ -38,7 +38,7 @@ Foam::HFStencil::HFStencil(const fvMesh& mesh, const scalar angleTol)
     mesh_(mesh),
     cellStencils_(mesh.nCells()),
     isCuboid_(mesh.nCells(), false),
-    sortedStencils_(mesh.nCells()),
+    inZone_(mesh.nCells(), false),
     twoDim_(mesh.nGeometricD() == 2),
     angleTol_(angleTol)
 {
@@ -188,12 +188,11 @@ Foam::label Foam::HFStencil::getCellLabel
     const labelVector& ijk
 ) const
 {
-    const labelList& stencil = cellStencils_[celli];
-    if (!isCuboid_[celli] || stencil.empty() || (twoDim_ && ijk.z() != 0))
+    if (!isCuboid_[celli] || !inZone_[celli] || (twoDim_ && ijk.z() != 0))
     {
         return -1;
     }
-    return stencil[ijk.x() + 3*ijk.y() + 9*ijk.z()];
+    return cellStencils_[celli][ijk.x() + 3*ijk.y() + 9*ijk.z()];
 }
 
 
@@ -204,11 +203,11 @@ void Foam::HFStencil::updateStencil(const boolList& nextToInterface)
         isCuboid_.setSize(mesh_.nCells());
         findCuboids();
         cellStencils_ = List<labelList>(mesh_.nCells());
-        sortedStencils_ = List<labelList>(mesh_.nCells());
+        inZone_.setSize(mesh_.nCells());
     }
     else if (mesh_.moving())
     {
-        sortedStencils_ = List<labelList>(mesh_.nCells());
+        cellStencils_ = List<labelList>(mesh_.nCells());
     }
 
     velmora::zoneDistribute& distribute = velmora::zoneDistribute::New(mesh_);
@@ -223,47 +222,37 @@ void Foam::HFStencil::updateStencil(const boolList& nextToInterface)
 
     forAll(cellStencils_, celli)
     {
+        inZone_[celli] = false;
         if (!nextToInterface[celli] || !isCuboid_[celli])
         {
-            cellStencils_[celli].clear();
             continue;
         }
-        if (sortedStencils_[celli].size())
+        if (cellStencils_[celli].empty())
         {
-            if (cellStencils_[celli].empty())
+            const labelList& labels = stencils[celli];
+            if (labels.size() != stencilSize())
             {
-                cellStencils_[celli] = sortedStencils_[celli];
+                isCuboid_[celli] = false;
+                continue;
             }
-            continue;
-        }
 
-        const labelList& labels = stencils[celli];
-        centres.clear();
-        for (const label gblIdx : labels)
-        {
-            centres.append
-            (
-                distribute.getValue(mesh_.C(), remoteCentres, gblIdx)
-            );
+            centres.clear();
+            for (const label gblIdx : labels)
+            {
+                centres.append
+                (
+                    distribute.getValue(mesh_.C(), remoteCentres, gblIdx)
+                );
+            }
+            sortStencilToIJKFormat(celli, labels, centres, Zero);
+            if (cellStencils_[celli].found(-1))
+            {
+                cellStencils_[celli].clear();
+                isCuboid_[celli] = false;
+                continue;
+            }
         }
-
-        if (labels.size() != stencilSize())
-        {
-            cellStencils_[celli].clear();
-            isCuboid_[celli] = false;
-            continue;
-        }
-
-        sortStencilToIJKFormat(celli, labels, centres, Zero);
-        if (cellStencils_[celli].found(-1))
-        {
-            cellStencils_[celli].clear();
-            isCuboid_[celli] = false;
-        }
-        else
-        {
-            sortedStencils_[celli] = cellStencils_[celli];
-        }
+        inZone_[celli] = true;
     }
 }
 

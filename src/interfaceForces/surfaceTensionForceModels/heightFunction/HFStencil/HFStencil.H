@@ -66,16 +66,17 @@ public:
         //- Mesh
         const fvMesh& mesh_;
 
-        //- Per cell the 27 (9) global labels in position order; empty for
-        //  cells without a stencil
+        //- Per cell the 27 (9) global labels in position order, sorted
+        //  when the cell first enters the zone and kept while the mesh
+        //  stays (the order depends on the mesh only); use it for cells
+        //  of the zone only
         List<labelList> cellStencils_;
 
         //- Cuboid cells
         boolList isCuboid_;
 
-        //- Per cell the stencil once sorted (it depends on the mesh only);
-        //  empty until the cell first enters the zone
-        List<labelList> sortedStencils_;
+        //- Cells of the last zone with a complete stencil
+        boolList inZone_;
 
         //- Two solved directions
         bool twoDim_;
@@ -125,7 +126,7 @@ public:
         //  two-dimensional mesh
         label getCellLabel(const label celli, const labelVector& ijk) const;
 
-        //- Set the stencils of the zone's cuboid cells, sorting those not
+        //- Mark the zone's cuboid cells, sorting the stencils of those not
         //  sorted since the last change of the mesh (collective)
         void updateStencil(const boolList& nextToInterface);
 
