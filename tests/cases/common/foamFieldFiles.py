@@ -134,10 +134,11 @@ def writeFile(case, rel, cls, body):
         f.write(header(cls, os.path.basename(rel)) + body + "\n")
 
 
-def run(case, log, *cmd, np_=1, ok=True, where=None):
+def run(case, log, *cmd, np_=1, ok=True, where=None, env=None):
     """Run cmd in the case (in parallel on np_ ranks), output to log in the
-    case; from the directory where with -case when given.  With ok the
-    command must succeed; returns (status, log text)."""
+    case; from the directory where with -case when given, with the
+    variables of env added to the environment.  With ok the command must
+    succeed; returns (status, log text)."""
     cmd = list(cmd)
     if where:
         cmd += ["-case", case]
@@ -145,7 +146,7 @@ def run(case, log, *cmd, np_=1, ok=True, where=None):
         cmd = ["mpirun", "-np", str(np_), "--oversubscribe"] + cmd + \
             ["-parallel"]
     where = where or case
-    env = dict(os.environ, PWD=where)
+    env = dict(os.environ, PWD=where, **(env or {}))
     with open(os.path.join(case, log), "w") as f:
         status = subprocess.call(cmd, cwd=where, stdout=f, env=env,
                                  stderr=subprocess.STDOUT)
