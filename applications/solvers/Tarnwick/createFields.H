@@ -33,6 +33,7 @@ volScalarField p_rgh
     ),
     mesh
 );
+interfaceForcesTools::checkDimensions(p_rgh, p_rgh.dimensions(), dimPressure);
 
 Info<< "Reading field U\n" << endl;
 volVectorField U
@@ -47,6 +48,7 @@ volVectorField U
     ),
     mesh
 );
+interfaceForcesTools::checkDimensions(U, U.dimensions(), dimVelocity);
 
 #include "createPhi.H"
 
@@ -115,6 +117,17 @@ const IOdictionary surfaceForcesDict
         false
     )
 );
+
+// The surface forces' own surface-tension coefficient gets the mixture's
+// check (a function of the rheology library, which the surface-force
+// library does not link)
+if (surfaceForcesDict.isDict("surfaceForces"))
+{
+    propertyModelTools::checkSurfaceTension
+    (
+        surfaceForcesDict.subDict("surfaceForces")
+    );
+}
 
 surfaceForces forces(alpha1, phi, U, surfaceForcesDict);
 

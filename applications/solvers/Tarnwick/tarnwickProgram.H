@@ -25,6 +25,8 @@ Description
 #include "turbulentTransportModel.H"
 #include "immiscibleIncompressibleTwoPhaseMixtureVelmora.H"
 #include "surfaceForces.H"
+#include "interfaceForcesTools.H"
+#include "propertyModelTools.H"
 #include "advectionSchemes.H"
 #include "areaFractionReconstruction.H"
 
@@ -42,6 +44,7 @@ int main(int argc, char *argv[])
     #include "createDynamicFvMesh.H"
     #include "initContinuityErrs.H"
     #include "createDyMControls.H"
+    #include "tarnwickTimeControls.H"
     #include "createFields.H"
     #include "tarnwickStartup.H"
     #ifdef tarnwickExtraStartup

@@ -1,12 +1,14 @@
 // Velmora: viscoelastic flow toolkit for OpenFOAM
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Start of a time step: re-read the controls, report the flow, interface
-// and capillary numbers, adapt the time step to maxCo and advance time.
+// Start of a time step: re-read (and check) the controls, report the flow,
+// interface and capillary numbers, adapt the time step to maxCo and advance
+// time.
 // With -overwrite the time goes back to the start time, everything is
 // written there and the run ends after this step.
 
 #include "readDyMControls.H"
+#include "tarnwickTimeControls.H"
 #include "tarnwickCourantNo.H"
 #include "tarnwickInterfaceNumbers.H"
 #include "setDeltaT.H"

@@ -32,4 +32,21 @@ Foam::word Foam::interfaceForcesTools::registrationName
 }
 
 
+void Foam::interfaceForcesTools::checkDimensions
+(
+    const IOobject& io,
+    const dimensionSet& found,
+    const dimensionSet& expected
+)
+{
+    if (found != expected)
+    {
+        FatalIOError(FUNCTION_NAME, __FILE__, __LINE__, io.objectPath())
+            << "Wrong dimensions of " << io.name() << ": entry 'dimensions' "
+            << "is " << found << ", expected " << expected
+            << exit(FatalIOError);
+    }
+}
+
+
 // ************************************************************************* //

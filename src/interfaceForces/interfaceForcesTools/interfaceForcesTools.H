@@ -7,7 +7,9 @@ Namespace
 
 Description
     Pieces shared by the surface-force models: the name under which a
-    field is registered, and the constructor look-up of the selectors.
+    field is registered, the constructor look-up of the selectors, and the
+    dimension check of a field or value read from a file (which the
+    two-phase programs apply to their own fields as well).
 
     A registry keeps the first object of a name and silently leaves a
     second one out.  A model field whose name is already taken (e.g. "gh"
@@ -26,6 +28,7 @@ SourceFiles
 
 #include "objectRegistry.H"
 #include "dictionary.H"
+#include "dimensionSet.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
@@ -37,6 +40,17 @@ namespace interfaceForcesTools
 //- name when db holds no object of that name, else the first free
 //  "surfaceForces:<name>" (":2", ":3", ... appended while taken)
 word registrationName(const objectRegistry& db, const word& name);
+
+//- Fatal input error naming the file of io and its entry "dimensions"
+//  unless found, the dimensions read from that file, are expected.
+//  OpenFOAM copies a uniform value without looking at its dimensions and
+//  aborts only in a later operation on a field: this check comes first.
+void checkDimensions
+(
+    const IOobject& io,
+    const dimensionSet& found,
+    const dimensionSet& expected
+);
 
 //- Log "Selecting <what> <modelType>" and return the constructor
 //  registered under modelType in the table of baseName; an unknown type

@@ -10,7 +10,9 @@ back),
 with sides "left", "right", "bottom", "top" each of a kind:
   "wall"       no slip (or the wall velocity given in wallVelocity),
   "cyclic"     left-right or bottom-top pairs,
-  "atmosphere" open: total pressure 0, inflow of phase 2 only.
+  "atmosphere" open: total pressure 0, inflow of phase 2 only,
+  "empty"      no solution direction across it (e.g. top and bottom of
+               a one-cell-high, one-dimensional box).
 Phase 1 ("liquid", alpha.liquid) is viscoelastic in the representation
 named (stabilization entries as the single-phase cases use them), phase 2
 ("gas") Newtonian.  alpha and U are uniform values or one value per cell
@@ -63,7 +65,12 @@ KINDS = {
         p_rgh="type totalPressure; p0 uniform 0; value uniform 0;",
         alpha="type inletOutlet; inletValue uniform 0; value uniform 0;",
         stress="type zeroGradient;"),
+    "empty": dict(U="type empty;", p_rgh="type empty;", alpha="type empty;",
+                  stress="type empty;"),
 }
+
+# blockMesh patch type of each side kind but "cyclic"
+PATCH_TYPES = {"wall": "wall", "atmosphere": "patch", "empty": "empty"}
 
 # blockMesh faces of each side of the box (vertices of hex (0 .. 7))
 FACES = {"left": "(0 4 7 3)", "right": "(1 2 6 5)",
@@ -110,7 +117,7 @@ def _blockMesh(p):
                                               FACES[side]))
         else:
             patches.append("    %s { type %s; faces (%s); }" % (
-                side, "wall" if kind == "wall" else "patch", FACES[side]))
+                side, PATCH_TYPES[kind], FACES[side]))
     patches.append("    frontAndBack { type %s; faces ((0 3 2 1) "
                    "(4 5 6 7)); }" % ("wall" if p["nz"] > 1 else "empty"))
     ff.writeFile(p["case"], "system/blockMeshDict", "dictionary", """scale 1;

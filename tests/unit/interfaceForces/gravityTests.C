@@ -6,7 +6,8 @@ Description
     The gravity model: gh and ghf at cell centres, face centres and
     boundary faces against g & (x - x_ref) with and without constant/hRef,
     for gravity along either sign of an axis and for zero gravity; the face
-    force -ghf*snGrad(rho) on two layers of fluid.
+    force -ghf*snGrad(rho) on two layers of fluid; files g and hRef of
+    other dimensions refused.
 
 \*---------------------------------------------------------------------------*/
 
@@ -134,6 +135,40 @@ TEST(gravity, faceForceOnTwoLayers)
         {
             EXPECT_EQ(v, 0);
         }
+    }
+}
+
+
+// OpenFOAM takes the value of g and hRef whatever their dimensions: the
+// model refuses other dimensions than those of an acceleration and a length
+TEST(gravity, filesOfOtherDimensionsAreInputErrors)
+{
+    struct file
+    {
+        const char* name;
+        const char* cls;
+        const char* body;
+        const char* expected;
+    };
+    const file table[] =
+    {
+        {"g", "uniformDimensionedVectorField",
+            "dimensions [0 1 -1 0 0 0 0];\nvalue (0 -9.81 0);\n",
+            "expected [0 1 -2 0 0 0 0]"},
+        {"hRef", "uniformDimensionedScalarField",
+            "dimensions [0 0 1 0 0 0 0];\nvalue 2;\n",
+            "expected [0 1 0 0 0 0 0]"},
+    };
+
+    for (const file& f : table)
+    {
+        SCOPED_TRACE(f.name);
+        forcesCase fc("gravityDimensions", 2, 2, 1, vector(1, 1, 1));
+        const std::string path = std::string("constant/") + f.name;
+        fc.tc.write(path, unitTest::foamFile(f.cls, f.name, f.body));
+        ::testing::internal::CaptureStdout();
+        EXPECT_FATAL(fc.build(), path, "'dimensions'", f.expected);
+        ::testing::internal::GetCapturedStdout();
     }
 }
 

@@ -734,6 +734,18 @@ TEST(immiscibleTwoPhaseMixture, interfaceInputsNameFileAndKey)
             "sigma sigma [1 0 -1 0 0 0 0] 0.07;",
             alphaSolverWith("cAlpha 1;"),
             {"'sigma'", "constant/transportProperties"}
+        },
+        {
+            "negative sigma",
+            "sigma sigma [1 0 -2 0 0 0 0] -0.07;",
+            alphaSolverWith("cAlpha 1;"),
+            {"'sigma'", "non-negative", "constant/transportProperties"}
+        },
+        {
+            "negative sigma of the constant model",
+            "sigma { type constant; sigma -0.07; }",
+            alphaSolverWith("cAlpha 1;"),
+            {"'sigma'", "non-negative", "constant/transportProperties.sigma"}
         }
     };
 

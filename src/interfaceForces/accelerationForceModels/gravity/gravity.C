@@ -45,6 +45,8 @@ Foam::accelerationForceModels::gravity::gravity
         dimensionedScalar(dimLength, Zero)
     )
 {
+    interfaceForcesTools::checkDimensions(hRef_, hRef_.dimensions(), dimLength);
+
     // Read from constant/hRef whatever name it is registered under
     hRef_.rename(interfaceForcesTools::registrationName(mesh, "hRef"));
     hRef_.checkIn();
@@ -59,7 +61,11 @@ void Foam::accelerationForceModels::gravity::calculateAcc()
 {
     const fvMesh& mesh = gh_.mesh();
 
-    g_.value() = meshObjects::gravity::New(mesh.time()).value();
+    const uniformDimensionedVectorField& g =
+        meshObjects::gravity::New(mesh.time());
+    interfaceForcesTools::checkDimensions(g, g.dimensions(), dimAcceleration);
+
+    g_.value() = g.value();
 
     dimensionedScalar ghRef("ghRef", g_.dimensions()*dimLength, Zero);
     const scalar magG = mag(g_.value());

@@ -20,7 +20,9 @@ Description
     call.
 
     hRef is registered as "hRef" in the mesh (a name of our own, read from
-    the same file, when that one is taken).
+    the same file, when that one is taken).  A file g or hRef whose
+    dimensions are not those of an acceleration or a length is a fatal
+    input error.
 
 SourceFiles
     gravity.C

@@ -42,19 +42,31 @@ Foam::surfaceTensionForceModels::fitParaboloid::fitParaboloid
     surfaceTensionForceModel(typeName, dict, alpha1, phi, U),
     deltaN_(deltaN(alpha1.mesh()))
 {
-    checkNotAxisymmetric(alpha1.mesh(), typeName, dict);
+    checkMesh(alpha1.mesh(), typeName, dict);
 }
 
 
 // * * * * * * * * * * * * * * * Static Functions  * * * * * * * * * * * * * //
 
-void Foam::surfaceTensionForceModels::fitParaboloid::checkNotAxisymmetric
+const Foam::fvMesh& Foam::surfaceTensionForceModels::fitParaboloid::checkMesh
 (
     const fvMesh& mesh,
     const word& model,
     const dictionary& dict
 )
 {
+    const label nGeom = mesh.nGeometricD();
+    if (nGeom < 2)
+    {
+        FatalIOErrorInFunction(dict)
+            << "surfaceTensionForceModel " << model << " needs a two- or "
+            << "three-dimensional mesh; the mesh of "
+            << mesh.time().caseName() << " has " << nGeom
+            << " geometric dimension" << (nGeom == 1 ? "." : "s.") << nl
+            << "Use gradAlpha or RDF on a one-dimensional mesh."
+            << exit(FatalIOError);
+    }
+
     for (const polyPatch& pp : mesh.boundaryMesh())
     {
         if (isA<wedgePolyPatch>(pp))
@@ -68,6 +80,8 @@ void Foam::surfaceTensionForceModels::fitParaboloid::checkNotAxisymmetric
                 << exit(FatalIOError);
         }
     }
+
+    return mesh;
 }
 
 

@@ -25,7 +25,8 @@ Description
 
     The reconstruction registered as "reconstructionScheme" is looked up
     at each correct().  On an axisymmetric (wedge) mesh the two-dimensional
-    fit misses the azimuthal curvature: the model refuses such a mesh.
+    fit misses the azimuthal curvature, and a one-dimensional mesh has no
+    curve to fit: the model refuses both at construction.
 
 SourceFiles
     fitParaboloidCurvature.C
@@ -92,8 +93,10 @@ public:
 
     // Static Member Functions
 
-        //- Fatal error on a wedge mesh, naming the model and dictionary
-        static void checkNotAxisymmetric
+        //- The mesh, once found fit for the fit: fatal input error on
+        //  dict, naming the model, on a mesh of fewer than two geometric
+        //  dimensions or an axisymmetric (wedge) mesh
+        static const fvMesh& checkMesh
         (
             const fvMesh& mesh,
             const word& model,

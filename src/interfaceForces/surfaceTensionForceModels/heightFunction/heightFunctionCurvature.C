@@ -94,13 +94,11 @@ Foam::surfaceTensionForceModels::heightFunction::heightFunction
 :
     surfaceTensionForceModel(typeName, dict, alpha1, phi, U),
     deltaN_(deltaN(alpha1.mesh())),
-    mesh_(alpha1.mesh()),
-    stencil_(alpha1.mesh(), readAngleTol(dict)),
+    mesh_(fitParaboloid::checkMesh(alpha1.mesh(), typeName, dict)),
+    stencil_(mesh_, readAngleTol(dict)),
     markIntRegion_(alpha1.mesh()),
     twoDim_(alpha1.mesh().nGeometricD() == 2)
-{
-    fitParaboloid::checkNotAxisymmetric(mesh_, typeName, dict);
-}
+{}
 
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //

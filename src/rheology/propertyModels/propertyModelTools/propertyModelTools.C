@@ -201,6 +201,27 @@ void Foam::propertyModelTools::requireNonNegative
 }
 
 
+void Foam::propertyModelTools::checkSurfaceTension(const dictionary& dict)
+{
+    if (dict.isDict("sigma"))
+    {
+        const dictionary& sigmaDict = dict.subDict("sigma");
+
+        if (sigmaDict.getOrDefault<word>("type", word::null) == "constant")
+        {
+            checkSurfaceTension(sigmaDict);
+        }
+        return;
+    }
+
+    requireNonNegative
+    (
+        readCoeff(dict, "sigma", dimMass/sqr(dimTime)),
+        dict
+    );
+}
+
+
 Foam::tmp<Foam::volScalarField> Foam::propertyModelTools::strainRate
 (
     const volVectorField& U,

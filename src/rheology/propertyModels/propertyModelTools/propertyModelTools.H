@@ -7,7 +7,8 @@ Namespace
 
 Description
     Pieces shared by the relaxation-time and viscosity models: selection
-    from a constructor table, reading of dimensioned coefficients, the
+    from a constructor table, reading of dimensioned coefficients (and the
+    check of the two-phase surface-tension coefficient), the
     strain rate of a velocity, creation and in-place updates of the
     property field, and the two shear-thinning laws
 
@@ -123,6 +124,13 @@ void refuseValue
 
 //- refuseValue unless coeff is zero or positive
 void requireNonNegative(const dimensionedScalar& coeff, const dictionary& dict);
+
+//- Check the surface-tension coefficient "sigma" of dict (the two-phase
+//  transport dictionary, or its surfaceForces sub-dictionary) before
+//  OpenFOAM's surfaceTensionModel reads it: a plain value, or the value of
+//  a sub-dictionary of type constant, is read with readCoeff in kg/s^2 and
+//  refused when negative.  Other coefficient models check their entries.
+void checkSurfaceTension(const dictionary& dict);
 
 //- sqrt(2)*|symm(grad(U))|, in 1/s, with boundary values; fatal error
 //  from origin when U is the null object

@@ -15,11 +15,8 @@ Foam::immiscibleIncompressibleTwoPhaseMixtureVelmora::checkedSigma
 )
 {
     // OpenFOAM reads a plain coefficient with a dimension check that
-    // aborts; a sub-dictionary selects a model that checks its own entries
-    if (!dict.isDict("sigma"))
-    {
-        propertyModelTools::readCoeff(dict, "sigma", dimMass/sqr(dimTime));
-    }
+    // aborts, and takes a negative one without a word
+    propertyModelTools::checkSurfaceTension(dict);
 
     return dict;
 }

@@ -58,9 +58,10 @@ class immiscibleIncompressibleTwoPhaseMixtureVelmora
 {
     // Private Member Functions
 
-        //- dict, once a plain "sigma" entry is found to be a surface
-        //  tension (so that a missing or bad one ends the run with an
-        //  input error naming file and key, not an abort)
+        //- dict, once its "sigma" entry is found to be a surface tension
+        //  of zero or more (so that a missing, negative or otherwise bad
+        //  one ends the run with an input error naming file and key, not
+        //  an abort or a wrong result)
         static const IOdictionary& checkedSigma(const IOdictionary& dict);
 
         //- No copy construct
