@@ -13,12 +13,15 @@ Description
     -nHat, deltaCoeff 2) and the cell's unnormalised normal.  Cell 2 holds
     a plane that stays off the wall; cells 0 and 3 hold none: their wall
     faces get zero centre and normal.  "dry" keeps its values.
+    The gathering by global label (getFaceCentres) that reads such centres
+    of boundary faces and other processors from a map.
 
 \*---------------------------------------------------------------------------*/
 
 #include "gtest/gtest.h"
 #include "forcesCase.H"
 #include "foamPrinters.H"
+#include "fatalCheck.H"
 #include "fitParaboloidCurvature.H"
 #include "unitConversion.H"
 
@@ -221,6 +224,50 @@ TEST(fitParaboloidContactAngle, ghostInterfaceOnContactAngleWalls)
             EXPECT_EQ(v, -mark);
         }
     }
+}
+
+
+// Global labels: cells 0 .. 7, then the boundary faces; cells with a zero
+// value are left out, boundary faces come from the map
+TEST(fitParaboloidContactAngle, getFaceCentresByGlobalLabel)
+{
+    using surfaceTensionForceModels::fitParaboloid;
+
+    unitTest::testCase tc("fitParaboloidFaceCentres");
+    tc.blockMesh(meshDict);
+    const fvMesh& mesh = tc.mesh();
+    ASSERT_EQ(mesh.nCells(), 8);
+    const globalIndex numbering(mesh.nCells() + mesh.nBoundaryFaces());
+
+    volVectorField centre
+    (
+        IOobject("centre", "0", mesh),
+        mesh,
+        dimensionedVector(dimLength, Zero)
+    );
+    centre[1] = vector(1.5, 0.2, 0.5);
+    centre[3] = vector(3.5, 0.7, 0.5);
+
+    Map<vector> remote;
+    remote.insert(10, vector(1.9, -0.5, 0.5));
+
+    DynamicList<label> labels;
+    labels.append({1, 0, 10, 3});
+    const List<vector> got
+    (
+        fitParaboloid::getFaceCentres(numbering, labels, centre, remote)
+    );
+    ASSERT_EQ(got.size(), 3);
+    EXPECT_EQ(got[0], centre[1]);
+    EXPECT_EQ(got[1], remote[10]);
+    EXPECT_EQ(got[2], centre[3]);
+
+    labels.append(12);
+    EXPECT_FATAL
+    (
+        fitParaboloid::getFaceCentres(numbering, labels, centre, remote),
+        "12 not found"
+    );
 }
 
 
