@@ -1,7 +1,8 @@
 // Velmora: viscoelastic flow toolkit for OpenFOAM
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Keep the old-time levels of the beginning of the time step
+// Keep the old-time levels of the beginning of the time step, and the
+// old-old levels for the first sub-steps (second-order time schemes)
 
 rhoStepStart.reset
 (
@@ -41,4 +42,11 @@ if (Uf.valid())
             Uf().oldTime()
         )
     );
+}
+
+UOldOld.save(U);
+phiOldOld.save(phi);
+if (Uf.valid())
+{
+    UfOldOld.save(Uf());
 }

@@ -287,18 +287,9 @@ TEST(accurateCurvature, flatInterfaceGivesZero)
         );
         const fvMesh& mesh = fc.mesh();
 
-        volVectorField normal
-        (
-            IOobject("testNormal", "0", mesh),
-            mesh,
-            dimensionedVector(dimArea, Zero)
-        );
-        volVectorField centre
-        (
-            IOobject("testCentre", "0", mesh),
-            mesh,
-            dimensionedVector(dimLength, Zero)
-        );
+        unitTest::interfaceFields given(mesh);
+        volVectorField& normal = given.normal;
+        volVectorField& centre = given.centre;
         boolList interfaceCell(mesh.nCells(), false);
         label nInterface = 0;
         forAll(normal, celli)

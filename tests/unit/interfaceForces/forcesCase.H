@@ -7,7 +7,8 @@ Description
     "frontAndBack") with constant/g, constant/transportProperties holding a
     surfaceForces sub-dictionary, a phase fraction alpha.water set from a
     function of the cell centres, zero velocity and flux, and the
-    surfaceForces object built from them.
+    surfaceForces object built from them; zero interface normal and centre
+    fields for models given the interface directly.
 
 \*---------------------------------------------------------------------------*/
 
@@ -252,6 +253,31 @@ public:
         forces.reset(new surfaceForces(*alpha, *phi, *U, *transport));
         return *forces;
     }
+};
+
+
+//- Interface normals (area vectors) and centres per cell, zero, that a
+//  test gives a curvature model in place of a reconstruction
+struct interfaceFields
+{
+    volVectorField normal;
+    volVectorField centre;
+
+    explicit interfaceFields(const fvMesh& mesh)
+    :
+        normal
+        (
+            IOobject("testNormal", mesh.time().timeName(), mesh),
+            mesh,
+            dimensionedVector(dimArea, Zero)
+        ),
+        centre
+        (
+            IOobject("testCentre", mesh.time().timeName(), mesh),
+            mesh,
+            dimensionedVector(dimLength, Zero)
+        )
+    {}
 };
 
 

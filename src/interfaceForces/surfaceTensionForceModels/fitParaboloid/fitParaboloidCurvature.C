@@ -7,6 +7,10 @@
 #include "reconstructionSchemes.H"
 #include "zoneDistribute.H"
 #include "markInterfaceRegion.H"
+#include "cutFacePLIC.H"
+#include "alphaContactAngleTwoPhaseFvPatchScalarField.H"
+#include "surfaceInterpolate.H"
+#include "unitConversion.H"
 #include "wedgePolyPatch.H"
 #include "emptyPolyPatch.H"
 #include "syncTools.H"
@@ -423,6 +427,98 @@ void Foam::surfaceTensionForceModels::fitParaboloid::correctContactAngle
     surfaceVectorField::Boundary&
 )
 {}
+
+
+void Foam::surfaceTensionForceModels::fitParaboloid::correctContactAngle
+(
+    volVectorField& normal,
+    volVectorField& centre
+)
+{
+    const fvMesh& mesh = alpha1_.mesh();
+    const scalar dN = deltaN_.value();
+
+    // Unit interface normals on the faces; on the walls those of the
+    // adjacent interface cells, which the contact-angle condition reads
+    surfaceVectorField nHatfv(fvc::interpolate(normal));
+
+    volVectorField::Boundary& normalb = normal.boundaryFieldRef();
+    volVectorField::Boundary& centreb = centre.boundaryFieldRef();
+    cutFacePLIC cutter(mesh);
+
+    forAll(mesh.boundary(), patchi)
+    {
+        alphaContactAngleTwoPhaseFvPatchScalarField* wall =
+            contactAngleWall(patchi);
+        if (!wall)
+        {
+            continue;
+        }
+
+        const fvPatch& p = mesh.boundary()[patchi];
+        const labelUList& cells = p.faceCells();
+
+        fvsPatchVectorField& nHatp = nHatfv.boundaryFieldRef()[patchi];
+        forAll(nHatp, k)
+        {
+            const vector& m = normal[cells[k]];
+            if (mag(m) != 0)
+            {
+                nHatp[k] = m/mag(m);
+            }
+        }
+
+        const tmp<scalarField> ttheta
+        (
+            wall->theta(U_.boundaryField()[patchi], nHatp)
+        );
+        const scalarField& thetaDeg = ttheta();
+        const tmp<vectorField> tnf(p.nf());
+        const vectorField& nf = tnf();
+        const scalarField& deltaCoeffs = p.deltaCoeffs();
+
+        fvPatchVectorField& normalp = normalb[patchi];
+        fvPatchVectorField& centrep = centreb[patchi];
+
+        forAll(nHatp, k)
+        {
+            const label celli = cells[k];
+            const vector& m = normal[celli];
+
+            // Faces that the cell's plane does not reach carry no ghost
+            // interface, whatever an earlier call left on them
+            normalp[k] = Zero;
+            centrep[k] = Zero;
+
+            if (mag(m) == 0)
+            {
+                continue;
+            }
+            const vector nHat(m/mag(m));
+            if
+            (
+                cutter.calcSubFace(p.start() + k, nHat, centre[celli]) != 0
+             || cutter.surfacePoints().empty()
+            )
+            {
+                continue;
+            }
+
+            const point contact(average(cutter.surfacePoints()));
+
+            vector t((I - sqr(nf[k])) & (-nHat));
+            t /= mag(t) + dN;
+
+            const scalar theta = degToRad(thetaDeg[k]);
+            const vector d(Foam::sin(theta)*nf[k] + Foam::cos(theta)*t);
+
+            centrep[k] = contact + d/deltaCoeffs[k];
+            normalp[k] = m;
+        }
+
+        wall->evaluate();
+    }
+}
 
 
 // ************************************************************************* //

@@ -23,6 +23,11 @@ Description
     value when only one side is an interface cell, 0 otherwise), across
     processor and cyclic patches as on internal faces.  nHatf is not set.
 
+    On walls with a contact-angle condition for alpha1, correctContactAngle
+    of an interface normal and centre field sets their boundary values to a
+    ghost interface beyond the wall that meets it at the contact angle (not
+    used by correct()).
+
     The reconstruction registered as "reconstructionScheme" is looked up
     at each correct().  On an axisymmetric (wedge) mesh the two-dimensional
     fit misses the azimuthal curvature, and a one-dimensional mesh has no
@@ -165,6 +170,19 @@ public:
         (
             surfaceVectorField::Boundary& nHatb,
             surfaceVectorField::Boundary& gradAlphaf
+        );
+
+        //- Ghost interface beyond the contact-angle walls of alpha1: on a
+        //  face whose cell's interface plane (area vector m, centre) cuts
+        //  it, the boundary centre becomes p + d/deltaCoeff and the
+        //  boundary normal m, with p the mean of the cut points,
+        //  d = sin(theta) nf + cos(theta) t and t the unit wall-tangential
+        //  part of -m; every other face of these walls gets zero centre
+        //  and normal.  Other patches are left as they are.
+        void correctContactAngle
+        (
+            volVectorField& normal,
+            volVectorField& centre
         );
 
         //- Values of field at global labels (cells with a zero value left

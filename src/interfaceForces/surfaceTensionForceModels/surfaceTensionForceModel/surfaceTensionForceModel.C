@@ -113,6 +113,21 @@ Foam::dimensionedScalar Foam::surfaceTensionForceModel::deltaN
 }
 
 
+Foam::alphaContactAngleTwoPhaseFvPatchScalarField*
+Foam::surfaceTensionForceModel::contactAngleWall(const label patchi) const
+{
+    const fvPatchScalarField& alphap = alpha1_.boundaryField()[patchi];
+    if (!isA<alphaContactAngleTwoPhaseFvPatchScalarField>(alphap))
+    {
+        return nullptr;
+    }
+    return const_cast<alphaContactAngleTwoPhaseFvPatchScalarField*>
+    (
+        &refCast<const alphaContactAngleTwoPhaseFvPatchScalarField>(alphap)
+    );
+}
+
+
 void Foam::surfaceTensionForceModel::applyContactAngle
 (
     surfaceVectorField::Boundary& nHatb,
@@ -122,23 +137,18 @@ void Foam::surfaceTensionForceModel::applyContactAngle
 {
     const scalar degToRad = 0.017453292519943295;
     const fvBoundaryMesh& boundary = alpha1_.mesh().boundary();
-    const volScalarField::Boundary& alphab = alpha1_.boundaryField();
 
     forAll(boundary, patchi)
     {
-        if (!isA<alphaContactAngleTwoPhaseFvPatchScalarField>(alphab[patchi]))
+        alphaContactAngleTwoPhaseFvPatchScalarField* wall =
+            contactAngleWall(patchi);
+        if (!wall)
         {
             continue;
         }
 
         // The wall values of alpha1 follow the new gradient
-        auto& acap = const_cast<alphaContactAngleTwoPhaseFvPatchScalarField&>
-        (
-            refCast<const alphaContactAngleTwoPhaseFvPatchScalarField>
-            (
-                alphab[patchi]
-            )
-        );
+        alphaContactAngleTwoPhaseFvPatchScalarField& acap = *wall;
 
         fvsPatchVectorField& nHatp = nHatb[patchi];
         const tmp<scalarField> ttheta

@@ -52,6 +52,8 @@ SourceFiles
 namespace Foam
 {
 
+class alphaContactAngleTwoPhaseFvPatchScalarField;
+
 /*---------------------------------------------------------------------------*\
                   Class surfaceTensionForceModel Declaration
 \*---------------------------------------------------------------------------*/
@@ -92,6 +94,14 @@ protected:
         //- 1e-8/(average cell volume over all processors)^(1/3): keeps a
         //  normalised gradient finite where the gradient vanishes
         static dimensionedScalar deltaN(const fvMesh& mesh);
+
+        //- The contact-angle condition of alpha1 on patch patchi, or
+        //  nullptr; modifiable, for its wall gradient and values follow
+        //  the corrections of the interface at the wall
+        alphaContactAngleTwoPhaseFvPatchScalarField* contactAngleWall
+        (
+            const label patchi
+        ) const;
 
         //- Turn the face unit normals nHatb on the contact-angle walls of
         //  alpha1 so that they meet the wall at the prescribed angle, and
