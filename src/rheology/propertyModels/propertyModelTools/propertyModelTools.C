@@ -113,6 +113,22 @@ Foam::scalar Foam::propertyModelTools::readValue
 }
 
 
+Foam::dimensionedScalar Foam::propertyModelTools::readDensity
+(
+    const dictionary& dict
+)
+{
+    const dimensionedScalar rho(readCoeff(dict, "rho", dimDensity));
+
+    if (!(rho.value() > 0))
+    {
+        refuseValue(rho, dict, "positive");
+    }
+
+    return rho;
+}
+
+
 bool Foam::propertyModelTools::checkDimensions
 (
     const dimensionedScalar& coeff,

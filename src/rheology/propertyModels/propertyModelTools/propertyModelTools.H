@@ -91,6 +91,13 @@ dimensionedScalar readCoeff
 //  input error naming the dictionary and the key
 scalar readValue(const dictionary& dict, const word& key);
 
+//- Read the required entry "rho" of dict: a density, with the dimensions
+//  of density and a positive value.  The one reader of every density of
+//  the library (laws, solvent-only representation, two-phase mixture), at
+//  construction and on re-reading; every failure is a fatal input error
+//  naming the dictionary and rho.
+dimensionedScalar readDensity(const dictionary& dict);
+
 //- True when coeff has the expected dimensions; otherwise a warning from
 //  origin and false
 bool checkDimensions
