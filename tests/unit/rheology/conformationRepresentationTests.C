@@ -514,6 +514,39 @@ TEST(conformationRepresentation, constructionErrors)
 }
 
 
+TEST(conformationRepresentation, reReadPatternStandardOfFENEPIsRefused)
+{
+    // The check of construction applies to a re-read of the dictionaries
+    conformationCase cc("patternReread", 1, 1, 1, vector(1, 1, 1));
+    cc.writeCase
+    (
+        stabilizationText("logConformationCorrected", "pattern conformation;"),
+        "FENE-P", "b b [0 0 0 0 0 0 0] 50;", fluid()
+    );
+    cc.build();
+    cc.writeCase
+    (
+        stabilizationText("logConformationCorrected", "pattern standard;"),
+        "FENE-P", "b b [0 0 0 0 0 0 0] 50;", fluid()
+    );
+    const IOdictionary props(cc.props());
+    EXPECT_FATAL
+    (
+        captured
+        (
+            [&]()
+            {
+                cc.rep->read
+                (
+                    props.subDict("stabilization"), props.subDict("rheology")
+                );
+            }
+        ),
+        "FENE-P", "\"pattern\"", "\"standard\"", "viscoelasticProperties"
+    );
+}
+
+
 TEST(conformationRepresentation, relaxationTimeMustBePositive)
 {
     // A relaxation model stands in 1e-15 for a zero (or tinier) relaxation

@@ -315,20 +315,15 @@ Foam::volScalarField& Foam::propertyModelTools::computedField
 }
 
 
-void Foam::propertyModelTools::rereadConstant
+void Foam::propertyModelTools::adoptConstant
 (
     dimensionedScalar& coeff,
-    const dictionary& coeffDict,
+    const dimensionedScalar& coeffNew,
     autoPtr<volScalarField>& ptr,
     const char* what,
     const bool force
 )
 {
-    const dimensionedScalar coeffNew
-    (
-        readCoeff(coeffDict, coeff.name(), coeff.dimensions())
-    );
-
     if
     (
         coeffNew.value() <= coeff.value() + VSMALL

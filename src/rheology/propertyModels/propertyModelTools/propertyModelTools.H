@@ -162,15 +162,15 @@ volScalarField& computedField
     const char* message
 );
 
-//- Re-read coeff (same key and dimensions) from coeffDict.  When the value
-//  changed by more than VSMALL, adopt it and, when ptr holds a field, log
-//  "Overwriting <what> <field> with constant value <value>" and set the
-//  field to it: every value when force is set, else through each patch's
-//  own assignment
-void rereadConstant
+//- Adopt the re-read value coeffNew of coeff (read and checked by the
+//  model as at construction) when it differs by more than VSMALL and,
+//  when ptr holds a field, log "Overwriting <what> <field> with constant
+//  value <value>" and set the field to it: every value when force is set,
+//  else through each patch's own assignment
+void adoptConstant
 (
     dimensionedScalar& coeff,
-    const dictionary& coeffDict,
+    const dimensionedScalar& coeffNew,
     autoPtr<volScalarField>& ptr,
     const char* what,
     const bool force
