@@ -5,7 +5,9 @@
 Description
     EXPECT_FATAL(statement, text): the statement raises an OpenFOAM fatal
     error whose message (with, for input errors, the file name) contains
-    every one of the given texts.
+    every one of the given texts.  fatalMessage(call): the message of the
+    fatal error a call raises, empty when it raises none; withoutText
+    removes a part (a case directory) from a text before comparing.
 
 \*---------------------------------------------------------------------------*/
 
@@ -50,6 +52,38 @@ inline ::testing::AssertionResult containsAll
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+//- Message of the OpenFOAM fatal error that call raises ("" when none):
+//  for comparing the errors of two paths that must apply the same check
+template<class Call>
+std::string fatalMessage(const Call& call)
+{
+    try
+    {
+        call();
+    }
+    catch (const Foam::error& err)
+    {
+        return err.message();
+    }
+    return std::string();
+}
+
+//- text with every occurrence of part removed (e.g. a case directory,
+//  before comparing the messages of two cases)
+inline std::string withoutText(std::string text, const std::string& part)
+{
+    if (part.empty())
+    {
+        return text;
+    }
+    for (auto at = text.find(part); at != std::string::npos;)
+    {
+        text.erase(at, part.size());
+        at = text.find(part, at);
+    }
+    return text;
 }
 
 } // End namespace unitTest

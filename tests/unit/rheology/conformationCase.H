@@ -21,6 +21,7 @@ Description
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace Foam
 {
@@ -233,6 +234,37 @@ public:
         );
     }
 };
+
+
+//- A conformation representation and its own stabilization entries
+struct representationEntry
+{
+    const char* type;
+    const char* stabilization;
+};
+
+//- The five conformation representations of the library
+inline const std::vector<representationEntry>& conformationRepresentations()
+{
+    static const std::vector<representationEntry> entries
+    {
+        {"logConformationCorrected", ""},
+        {"logConformationUncorrected", "type naturalLogarithm;\n"},
+        {
+            "rootConformationCorrected",
+            "type quarticRoot; diagonalization no;\n"
+        },
+        {
+            "rootConformationCorrectedSI",
+            "type quarticRoot; diagonalization yes;\n"
+        },
+        {
+            "rootConformationUncorrected",
+            "type quarticRoot; diagonalization yes;\npattern standard;\n"
+        }
+    };
+    return entries;
+}
 
 
 //- Stabilization dictionary text of a conformation representation

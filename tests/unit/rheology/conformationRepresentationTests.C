@@ -36,29 +36,6 @@ using namespace Foam::unitTest;
 namespace
 {
 
-//- The conformation representations with their stabilization entries
-struct representationEntry
-{
-    const char* type;
-    const char* stabilization;
-};
-
-const representationEntry conformationRepresentations[] =
-{
-    {"logConformationCorrected", ""},
-    {"logConformationUncorrected", "type naturalLogarithm;\n"},
-    {"rootConformationCorrected", "type quarticRoot; diagonalization no;\n"},
-    {
-        "rootConformationCorrectedSI",
-        "type quarticRoot; diagonalization yes;\n"
-    },
-    {
-        "rootConformationUncorrected",
-        "type quarticRoot; diagonalization yes;\npattern standard;\n"
-    }
-};
-
-
 //- A homogeneous flow and its Oldroyd-B conformation C(t)
 struct flowEntry
 {
@@ -122,7 +99,7 @@ TEST(conformationRepresentation, homogeneousFlowsOfOldroydB)
     f.etaP = 2;
     const scalar G = f.etaP/f.lambda;
 
-    for (const representationEntry& r : conformationRepresentations)
+    for (const representationEntry& r : conformationRepresentations())
     {
         for (const flowEntry& flow : homogeneousFlows)
         {
@@ -248,7 +225,7 @@ TEST(conformationRepresentation, onePhaseOfTwo)
     const scalar clipped[4] = {1, 0.04, 0.039, 0};
     const tensor shear(0, 0, 0, 1.5, 0, 0, 0, 0, 0);
 
-    for (const representationEntry& r : conformationRepresentations)
+    for (const representationEntry& r : conformationRepresentations())
     {
         if (std::string(r.type).find("Uncorrected") != std::string::npos)
         {
@@ -537,12 +514,45 @@ TEST(conformationRepresentation, constructionErrors)
 }
 
 
+TEST(conformationRepresentation, reReadPatternStandardOfFENEPIsRefused)
+{
+    // The check of construction applies to a re-read of the dictionaries
+    conformationCase cc("patternReread", 1, 1, 1, vector(1, 1, 1));
+    cc.writeCase
+    (
+        stabilizationText("logConformationCorrected", "pattern conformation;"),
+        "FENE-P", "b b [0 0 0 0 0 0 0] 50;", fluid()
+    );
+    cc.build();
+    cc.writeCase
+    (
+        stabilizationText("logConformationCorrected", "pattern standard;"),
+        "FENE-P", "b b [0 0 0 0 0 0 0] 50;", fluid()
+    );
+    const IOdictionary props(cc.props());
+    EXPECT_FATAL
+    (
+        captured
+        (
+            [&]()
+            {
+                cc.rep->read
+                (
+                    props.subDict("stabilization"), props.subDict("rheology")
+                );
+            }
+        ),
+        "FENE-P", "\"pattern\"", "\"standard\"", "viscoelasticProperties"
+    );
+}
+
+
 TEST(conformationRepresentation, relaxationTimeMustBePositive)
 {
     // A relaxation model stands in 1e-15 for a zero (or tinier) relaxation
     // time; the conformation representations, which relax C at the rate
     // 1/lambda, refuse it at construction
-    for (const auto& r : conformationRepresentations)
+    for (const auto& r : conformationRepresentations())
     {
         for (const scalar lambda : {0.0, -1e-16, 1e-15})
         {

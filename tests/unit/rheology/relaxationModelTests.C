@@ -490,7 +490,7 @@ TEST(constantLambda, readResetsTheFieldOnlyWhenTheValueChanges)
     EXPECT_EQ(gMin(model->lambda()), 0.7);
     EXPECT_EQ(gMax(model->lambda()), 0.7);
 
-    // Re-reading applies no zero guard
+    // Re-reading applies the zero guard of construction
     out = captureStdout
     (
         [&]()
@@ -498,8 +498,22 @@ TEST(constantLambda, readResetsTheFieldOnlyWhenTheValueChanges)
             model->read(polymerProperties("constantLambda", "lambda 0;"));
         }
     );
-    EXPECT_EQ(out.find("A zero value"), std::string::npos);
-    EXPECT_EQ(gMax(model->lambda()), 0.0);
+    EXPECT_TRUE
+    (
+        containsAll
+        (
+            out,
+            {
+                "    A zero value for lambda is not allowed.\n",
+                "    Trying to override lambda with 1e-15\n",
+                logStart
+            }
+        )
+    ) << out;
+    const auto logAt = out.find(logStart) + logStart.size();
+    EXPECT_EQ(std::stod(out.substr(logAt)), 1e-15);
+    EXPECT_EQ(gMin(model->lambda()), 1e-15);
+    EXPECT_EQ(gMax(model->lambda()), 1e-15);
 }
 
 
@@ -595,6 +609,25 @@ TEST(WhiteMetznerLambda, readTakesEffectAtTheNextCorrect)
     EXPECT_DOUBLE_EQ(model->lambda()[0], 2.0/3.0);
     model->correct();
     EXPECT_DOUBLE_EQ(model->lambda()[0], 4.0/3.0);
+
+    // The zero guard of construction applies to a re-read as well
+    const std::string out = captureStdout
+    (
+        [&]()
+        {
+            model->read
+            (
+                polymerProperties
+                (
+                    "WhiteMetznerCross", "lambda0 0; k 1; n 0.5;"
+                )
+            );
+        }
+    );
+    EXPECT_NE(out.find("    A zero value for lambda0 is not allowed.\n"),
+        std::string::npos) << out;
+    model->correct();
+    EXPECT_DOUBLE_EQ(model->lambda()[0], 1e-15/3);
 }
 
 

@@ -9,13 +9,16 @@ Description
     velocity it was built for), the XPP-A rule for the BSD coefficient,
     the solvent-only stress, pure advection of a fluid at rest, a
     sub-domain without cells, and rheologicalModel's forwarding and
-    re-reading.
+    re-reading (a re-read applies the checks of the start-up: the same
+    edit stops both with the same message).
 
 \*---------------------------------------------------------------------------*/
 
 #include "gtest/gtest.h"
 #include "fatalCheck.H"
+#include "foamPrinters.H"
 #include "testCase.H"
+#include "conformationCase.H"
 #include "rheologicalModel.H"
 #include "stressRepresentation.H"
 #include "fvc.H"
@@ -765,6 +768,247 @@ TEST(rheologicalModel, forwardsAndRereads)
         dynamic_cast<const genericRepresentation&>(rheology.representationRef());
     EXPECT_EQ(generic.alphaBSD(), 0.75);
     EXPECT_NEAR(gMax(generic.etaPEff().primitiveField()), 1.35, 1e-12);
+}
+
+
+namespace
+{
+
+//- An edit of viscoelasticProperties: for representation (with its own
+//  stabilization entries) the fluid as edited and a change of the
+//  rheology text, and the texts of the fatal error that the start-up and
+//  a re-read must both raise (none: both go on)
+struct rereadEntry
+{
+    std::string representation;
+    std::string stabilization;
+    unitTest::fluid edited;
+    std::string from, to;
+    std::vector<std::string> texts;
+};
+
+
+//- viscoelasticProperties of the entry, as edited or as at the start
+std::string propertiesText(const rereadEntry& e, const bool edited)
+{
+    std::string rheology = unitTest::rheologyText
+    (
+        "Oldroyd-B", "alpha 1;", edited ? e.edited : unitTest::fluid()
+    );
+    if (edited && !e.from.empty())
+    {
+        const auto at = rheology.find(e.from);
+        EXPECT_NE(at, std::string::npos) << e.from;
+        rheology.replace(at, e.from.size(), e.to);
+    }
+    return "stabilization\n{\n"
+        + unitTest::stabilizationText(e.representation, e.stabilization)
+        + "}\n" + rheology;
+}
+
+
+//- A case of the entry in simple shear (du_x/dy = 1) with its dictionary
+//  as at the start or edited
+struct rereadCase
+{
+    unitTest::conformationCase cc;
+
+    rereadCase(const rereadEntry& e, const bool edited)
+    :
+        cc
+        (
+            "reread", 2, 2, 1, vector(1, 1, 0.1),
+            tensor(0, 0, 0, 1, 0, 0, 0, 0, 0)
+        )
+    {
+        cc.writeCase
+        (
+            unitTest::stabilizationText(e.representation, e.stabilization),
+            "Oldroyd-B", "", unitTest::fluid()
+        );
+        write(e, edited);
+    }
+
+    void write(const rereadEntry& e, const bool edited)
+    {
+        cc.tc.writeDict
+        (
+            "constant/viscoelasticProperties", propertiesText(e, edited)
+        );
+    }
+};
+
+} // End anonymous namespace
+
+
+TEST(rheologicalModel, rereadAppliesTheChecksOfTheStartUp)
+{
+    const scalar lambdas[] = {0, -0.5};
+    std::vector<rereadEntry> entries;
+    for (const auto& r : unitTest::conformationRepresentations())
+    {
+        for (const scalar lambda : lambdas)
+        {
+            rereadEntry e{r.type, r.stabilization, {}, "", "", {}};
+            e.edited.lambda = lambda;
+            e.texts =
+            {
+                "Non-positive relaxation time",
+                "relaxation model constantLambda",
+                "viscoelasticProperties.rheology.polymerProperties"
+            };
+            entries.push_back(e);
+        }
+    }
+
+    const std::vector<std::string> negativeEtaS
+    {
+        "Invalid value -0.1", "of entry 'eta'", "eta must be non-negative",
+        "viscoelasticProperties.rheology.solventViscosity.constantEtaCoeffs"
+    };
+    const std::vector<std::string> rhoDims
+    {
+        "Cannot read entry 'rho'", "viscoelasticProperties.rheology"
+    };
+    const std::string rhoEntry("rho rho [1 -3 0 0 0 0 0]");
+    const std::string rhoOther("rho rho [1 -2 0 0 0 0 0]");
+    unitTest::fluid f;
+
+    f.etaS = -0.1;
+    for (const char* rep : {"logConformationCorrected", "solventStress"})
+    {
+        entries.push_back({rep, "", f, "", "", negativeEtaS});
+    }
+    f = unitTest::fluid();
+    f.etaP = -0.9;
+    entries.push_back
+    ({
+        "stressRepresentationUncorrected", "", f, "", "",
+        {
+            "Invalid value -0.9", "of entry 'eta'",
+            "viscoelasticProperties.rheology.polymerProperties"
+        }
+    });
+    for (const scalar rho : {0.0, -1000.0})
+    {
+        f = unitTest::fluid();
+        f.rho = rho;
+        for (const char* rep : {"rootConformationCorrected", "solventStress"})
+        {
+            entries.push_back
+            ({
+                rep, "type quarticRoot; diagonalization no;", f, "", "",
+                {
+                    "entry 'rho'", "rho must be positive",
+                    "viscoelasticProperties.rheology"
+                }
+            });
+        }
+    }
+    for (const char* rep : {"logConformationUncorrected", "solventStress"})
+    {
+        entries.push_back
+        ({
+            rep, "type naturalLogarithm;", {}, rhoEntry, rhoOther, rhoDims
+        });
+    }
+
+    // A zero relaxation time with a stress representation: 1e-15 with a
+    // warning at the start and on re-reading, and the run goes on
+    f = unitTest::fluid();
+    f.lambda = 0;
+    entries.push_back({"stressRepresentationUncorrected", "", f, "", "", {}});
+
+    for (const rereadEntry& e : entries)
+    {
+        SCOPED_TRACE(e.representation + ": " + propertiesText(e, true));
+
+        // The start-up with the edited dictionary (messages compared
+        // without the case directories)
+        std::string startLog;
+        std::string startError;
+        {
+            rereadCase edited(e, true);
+            startError = unitTest::withoutText
+            (
+                unitTest::fatalMessage
+                (
+                    [&]()
+                    {
+                        startLog = unitTest::captured
+                        (
+                            [&]()
+                            {
+                                rheologicalModel model
+                                (
+                                    *edited.cc.U, *edited.cc.phi
+                                );
+                            }
+                        );
+                    }
+                ),
+                edited.cc.tc.dir()
+            );
+        }
+
+        // The start-up as written, then the edit and a re-read
+        rereadCase rc(e, false);
+        autoPtr<rheologicalModel> rheology;
+        unitTest::captured
+        (
+            [&]()
+            {
+                rheology.reset(new rheologicalModel(*rc.cc.U, *rc.cc.phi));
+                rheology->correct(false);
+            }
+        );
+        rc.write(e, true);
+
+        std::string readLog;
+        std::string readText;
+        bool raised = false;
+        try
+        {
+            readLog = unitTest::captured([&]() { rheology->read(); });
+        }
+        catch (const Foam::error& err)
+        {
+            raised = true;
+            readText = unitTest::withoutText
+            (
+                unitTest::errorText(err), rc.cc.tc.dir()
+            );
+        }
+
+        if (e.texts.empty())
+        {
+            EXPECT_EQ(startError, "");
+            EXPECT_FALSE(raised) << readText;
+            for (const std::string* log : {&startLog, &readLog})
+            {
+                EXPECT_NE
+                (
+                    log->find("A zero value for lambda is not allowed."),
+                    std::string::npos
+                ) << *log;
+            }
+            // tau = etaP twoSymm(grad(U)) once lambda is 1e-15
+            unitTest::captured([&]() { rheology->correct(false); });
+            const symmTensor tau(rheology->tau()[0]);
+            EXPECT_NEAR(tau.xy(), e.edited.etaP, 1e-9) << tau;
+            continue;
+        }
+
+        EXPECT_TRUE(raised) << "no fatal error from the re-read";
+        for (const std::string& text : e.texts)
+        {
+            EXPECT_NE(readText.find(text), std::string::npos)
+                << "missing \"" << text << "\" in:\n" << readText;
+        }
+        EXPECT_NE(startError, "");
+        EXPECT_NE(readText.find(startError), std::string::npos)
+            << "start-up: " << startError << "\nre-read: " << readText;
+    }
 }
 
 

@@ -492,6 +492,130 @@ TEST(twoPhaseMixture, rereadChangesPhase2ModelOnlyOnANewType)
 }
 
 
+TEST(twoPhaseMixture, rereadAppliesTheChecksOfTheStart)
+{
+    // Each edit stops a re-read of transportProperties with the message
+    // that stops a start with the edited file (the case directories left
+    // out): a non-positive relaxation time with a conformation
+    // representation (1e-15 in place of a zero would end the run in a
+    // floating-point exception a step later), a negative solvent
+    // viscosity, a phase-1 density that is not positive, and a negative
+    // viscosity of a new phase-2 model (the coefficients of an unchanged
+    // phase-2 model are not re-read)
+    struct entry
+    {
+        std::string what;
+        std::function<void(mixtureText&)> change;
+        std::vector<std::string> fragments;
+    };
+    const auto phase1 = [](const unitTest::fluid& f)
+    {
+        return [f](mixtureText& t)
+        {
+            t.rheology = unitTest::rheologyText("Oldroyd-B", "", f);
+        };
+    };
+    unitTest::fluid zeroLambda, negativeLambda, negativeEtaS, zeroRho;
+    zeroLambda.lambda = 0;
+    negativeLambda.lambda = -0.5;
+    negativeEtaS.etaS = -0.1;
+    zeroRho.rho = 0;
+    const std::string polymer("transportProperties.liquid.rheology."
+        "polymerProperties");
+    const std::vector<entry> table
+    {
+        {
+            "relaxation time 0", phase1(zeroLambda),
+            {
+                "Non-positive relaxation time",
+                "needs a positive relaxation time", polymer
+            }
+        },
+        {
+            "relaxation time -0.5", phase1(negativeLambda),
+            {"Non-positive relaxation time", polymer}
+        },
+        {
+            "negative solvent viscosity", phase1(negativeEtaS),
+            {
+                "eta must be non-negative",
+                "liquid.rheology.solventViscosity.constantEtaCoeffs"
+            }
+        },
+        {
+            "phase-1 density 0", phase1(zeroRho),
+            {"rho must be positive", "liquid.rheology"}
+        },
+        {
+            "new phase-2 model with a negative viscosity",
+            [](mixtureText& t)
+            {
+                t.gasViscosity = viscosityProperties("constantEta");
+                t.gasViscosity.replace(t.gasViscosity.find("0.01"), 4, "-1");
+            },
+            {
+                "eta must be non-negative",
+                "gas.viscosityProperties.constantEtaCoeffs"
+            }
+        }
+    };
+
+    mixtureText start;
+    start.gasViscosity = viscosityProperties("CarreauYasudaRelaxed");
+    for (const entry& e : table)
+    {
+        SCOPED_TRACE(e.what);
+        mixtureText edited(start);
+        e.change(edited);
+
+        std::string startError;
+        {
+            mixtureCase mc(edited);
+            startError = unitTest::fatalMessage
+            (
+                [&]() { unitTest::captured([&]() { mc.build(); }); }
+            );
+            startError = unitTest::withoutText(startError, mc.tc.dir());
+        }
+        EXPECT_NE(startError, "");
+
+        mixtureCase mc(start);
+        autoPtr<incompressibleTwoPhaseMixtureVelmora> mix;
+        unitTest::captured
+        (
+            [&]()
+            {
+                mix = mc.build();
+                mix->correctPolymer(true);
+                mix->correct();
+            }
+        );
+        mc.writeProperties(edited);
+        std::string readText;
+        bool inputError = false;
+        try
+        {
+            unitTest::captured([&]() { mix->read(); });
+        }
+        catch (const Foam::error& err)
+        {
+            readText = unitTest::withoutText
+            (
+                unitTest::errorText(err), mc.tc.dir()
+            );
+            inputError = dynamic_cast<const IOerror*>(&err) != nullptr;
+        }
+        EXPECT_TRUE(inputError) << "no input error from the re-read";
+        EXPECT_TRUE(unitTest::containsAll(readText, {startError}));
+        for (const std::string& f : e.fragments)
+        {
+            EXPECT_NE(readText.find(f), std::string::npos)
+                << "missing \"" << f << "\" in:\n" << readText;
+        }
+    }
+}
+
+
 // * * * * * * * * * * * * * * * Input errors  * * * * * * * * * * * * * * //
 
 TEST(twoPhaseMixture, representationMustCarryOnePhaseOfTwo)

@@ -118,7 +118,6 @@ void Foam::polymerModel::readUpdate()
     clearModels();
 
     Info<< nl << "Updating polymer model " << name_ << endl;
-    selectedLambdaMin_ = VGREAT;
 
     etaPModel_ = ViscosityModel::New
     (
@@ -143,9 +142,14 @@ void Foam::polymerModel::readUpdate()
 
     Info<< "Calculating polymer data" << nl << endl;
 
-    calcRLambda();
-    calcEtaPByLambda();
-    calcLambdaByEtaP();
+    calcSelectedData();
+}
+
+
+void Foam::polymerModel::calcSelectedData()
+{
+    selectedLambdaMin_ = VGREAT;
+    updatePData();
 }
 
 
@@ -376,6 +380,13 @@ bool Foam::polymerModel::read(const dictionary& dict)
     {
         etaPModel_->read(dict_);
         lambdaModel_->read(dict_);
+
+        // The new coefficients pass the checks of a selection at once: the
+        // relaxation time is computed anew (a shear-dependent one takes
+        // them only at its next correction), the viscosity is left to the
+        // next correction (a relaxed one would take two steps)
+        lambdaModel_->correct();
+        calcSelectedData();
     }
     else
     {

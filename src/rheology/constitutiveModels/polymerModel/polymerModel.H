@@ -94,8 +94,8 @@ private:
         mutable autoPtr<mType> lambdaByEtaPPtr_;
 
         //- Smallest relaxation time of the relaxation-time model as
-        //  selected, before any stabilisation; VGREAT until the first
-        //  derived data after a selection
+        //  selected or re-read, before any stabilisation; VGREAT until the
+        //  first derived data after a selection or a re-read
         mutable scalar selectedLambdaMin_;
 
 
@@ -106,6 +106,11 @@ private:
 
         //- Select both models anew from dict_ and recompute derived data
         void readUpdate();
+
+        //- Recompute the derived data with the relaxation time as now
+        //  selected (what requirePositiveLambda checks): after a selection
+        //  and after a re-read alike
+        void calcSelectedData();
 
         //- Delete both models
         void clearModels();
@@ -219,7 +224,8 @@ public:
             void calcLambdaByEtaP() const;
 
             //- Re-read polymerProperties from dict; a changed model type
-            //  rebuilds both models
+            //  rebuilds both models.  Either way the derived data are
+            //  recomputed and checked at once, as after the first selection
             bool read(const dictionary& dict);
 };
 

@@ -33,7 +33,7 @@ Foam::viscoelasticDataModel::viscoelasticDataModel
 )
 :
     viscoelasticModel(name, dict),
-    rho_(readCoeff(dict, "rho", dimDensity, bound::positive))
+    rho_(propertyModelTools::readDensity(dict))
 {}
 
 
@@ -46,7 +46,7 @@ Foam::viscoelasticDataModel::viscoelasticDataModel
 )
 :
     viscoelasticModel(name, dict, U, phi),
-    rho_(readCoeff(dict, "rho", dimDensity, bound::positive))
+    rho_(propertyModelTools::readDensity(dict))
 {
     selectThermo();
 }
@@ -62,7 +62,7 @@ Foam::viscoelasticDataModel::viscoelasticDataModel
 )
 :
     viscoelasticModel(name, dict, U, phi, tau),
-    rho_(readCoeff(dict, "rho", dimDensity, bound::positive))
+    rho_(propertyModelTools::readDensity(dict))
 {
     selectThermo();
 }
@@ -79,7 +79,7 @@ Foam::viscoelasticDataModel::viscoelasticDataModel
 )
 :
     viscoelasticModel(name, dict, U, phi, tau, C),
-    rho_(readCoeff(dict, "rho", dimDensity, bound::positive))
+    rho_(propertyModelTools::readDensity(dict))
 {
     selectThermo();
 }
@@ -441,7 +441,7 @@ bool Foam::viscoelasticDataModel::read(const dictionary& dict)
 
     if (dict_.found("rho"))
     {
-        rho_ = readCoeff(dict_, "rho", rho_.dimensions(), bound::positive);
+        rho_ = propertyModelTools::readDensity(dict_);
     }
 
     thermoModelPtr_->read(dict.subDict("thermoProperties"));

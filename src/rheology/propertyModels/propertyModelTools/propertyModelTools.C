@@ -113,6 +113,22 @@ Foam::scalar Foam::propertyModelTools::readValue
 }
 
 
+Foam::dimensionedScalar Foam::propertyModelTools::readDensity
+(
+    const dictionary& dict
+)
+{
+    const dimensionedScalar rho(readCoeff(dict, "rho", dimDensity));
+
+    if (!(rho.value() > 0))
+    {
+        refuseValue(rho, dict, "positive");
+    }
+
+    return rho;
+}
+
+
 bool Foam::propertyModelTools::checkDimensions
 (
     const dimensionedScalar& coeff,
@@ -320,20 +336,15 @@ Foam::volScalarField& Foam::propertyModelTools::computedField
 }
 
 
-void Foam::propertyModelTools::rereadConstant
+void Foam::propertyModelTools::adoptConstant
 (
     dimensionedScalar& coeff,
-    const dictionary& coeffDict,
+    const dimensionedScalar& coeffNew,
     autoPtr<volScalarField>& ptr,
     const char* what,
     const bool force
 )
 {
-    const dimensionedScalar coeffNew
-    (
-        readCoeff(coeffDict, coeff.name(), coeff.dimensions())
-    );
-
     if
     (
         coeffNew.value() <= coeff.value() + VSMALL

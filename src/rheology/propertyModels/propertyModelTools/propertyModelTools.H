@@ -92,6 +92,13 @@ dimensionedScalar readCoeff
 //  input error naming the dictionary and the key
 scalar readValue(const dictionary& dict, const word& key);
 
+//- Read the required entry "rho" of dict: a density, with the dimensions
+//  of density and a positive value.  The one reader of every density of
+//  the library (laws, solvent-only representation, two-phase mixture), at
+//  construction and on re-reading; every failure is a fatal input error
+//  naming the dictionary and rho.
+dimensionedScalar readDensity(const dictionary& dict);
+
 //- True when coeff has the expected dimensions; otherwise a warning from
 //  origin and false
 bool checkDimensions
@@ -163,15 +170,15 @@ volScalarField& computedField
     const char* message
 );
 
-//- Re-read coeff (same key and dimensions) from coeffDict.  When the value
-//  changed by more than VSMALL, adopt it and, when ptr holds a field, log
-//  "Overwriting <what> <field> with constant value <value>" and set the
-//  field to it: every value when force is set, else through each patch's
-//  own assignment
-void rereadConstant
+//- Adopt the re-read value coeffNew of coeff (read and checked by the
+//  model as at construction) when it differs by more than VSMALL and,
+//  when ptr holds a field, log "Overwriting <what> <field> with constant
+//  value <value>" and set the field to it: every value when force is set,
+//  else through each patch's own assignment
+void adoptConstant
 (
     dimensionedScalar& coeff,
-    const dictionary& coeffDict,
+    const dimensionedScalar& coeffNew,
     autoPtr<volScalarField>& ptr,
     const char* what,
     const bool force

@@ -12,11 +12,14 @@ Description
     the face coupling tensor Gamma = interpolate(rA (tau - h_x I)) (a
     viscosity) and rA.  fvmDivTauCorrection turns Gamma into a momentum
     matrix: an implicit face diffusion of U with the coefficient
-    D = 2 (Gamma_n + |Gamma_t|), less the same operator evaluated on the
-    current U, plus explicit coupling terms (single phase, per unit
-    density); fvmDivTauCorrectionRho is the two-phase form (not divided by
-    the density, no explicit coupling terms).  rA also weights the flux
-    correction ddtFluxCorrect of the steady solver.
+    D = 2 (Gamma_n + |Gamma_t|), less the same operator evaluated
+    explicitly on the current U, so that it vanishes (up to the
+    second-order difference of the two face gradients) once U has
+    converged and adds no stress of its own.  It is per unit density for
+    the single-phase (kinematic) momentum equation;
+    fvmDivTauCorrectionRho is the same matrix, not divided by the density,
+    for the two-phase one.  rA also weights the flux correction
+    ddtFluxCorrect of the steady solver.
 
     A mixin beside a conformation layer; not selectable.
 
@@ -80,8 +83,7 @@ class correctedRepresentation
             const volScalarField& rA
         ) const;
 
-        //- The coupling matrix; kinematic: divided by the density, with the
-        //  explicit coupling terms
+        //- The coupling matrix; kinematic: divided by the density
         tmp<fvVectorMatrix> couplingMatrix
         (
             volVectorField& U,

@@ -10,13 +10,25 @@ Description
     - implicit part: the uncorrected face diffusion of U with coefficient D
       and the non-orthogonal delta coefficients, written directly into the
       matrix;
-    - its explicit counterpart div((D c) & sGrad(U)), c the correction
-      vectors and sGrad the interpolated cell gradient of U, handed to the
-      matrix as its face-flux correction when U is flux-required;
-    - kinematic form only, explicit coupling terms:
-        - 2 grad(U)^T & div(Gamma & Sf)/rho
-        + div(Sf & ((sGrad^T + sGrad) & Gamma/rho))
-        + reconstruct(Gamma & Sf) & laplacian(U)/rho.
+    - its explicit counterpart div(B) on the current U, with
+      B = (D c) & sGrad(U) on internal and coupled faces (c the correction
+      vectors, sGrad the interpolated cell gradient of U) and
+      B = -D snGrad(U) on the other patches; handed to the matrix as its
+      face-flux correction when U is flux-required.
+
+    Applied to the velocity they were built on, the two parts differ only by
+    the compact face gradient (U_N - U_P) delta against the interpolated
+    cell gradient: nothing for a velocity that is linear over the stencil, a
+    second-order difference otherwise.  The matrix therefore couples the
+    momentum and stress iterations and moves a converged solution by that
+    difference at most.  Both forms have these two parts and nothing else;
+    the kinematic one is the dynamic one divided by rho.  Explicit terms
+    such as grad(U)^T & div(Gamma & Sf), div(Sf & ((sGrad^T + sGrad) &
+    Gamma)) or reconstruct(Gamma & Sf) & laplacian(U) do not vanish at a
+    converged, non-uniform velocity: they would act as an extra stress and
+    move the converged flow (in the steady channel flows of the conformation
+    representations by 20 to 50 % of the centreline velocity, on every
+    mesh), so none is added.
 
 \*---------------------------------------------------------------------------*/
 
@@ -124,52 +136,6 @@ Foam::tmp<Foam::fvVectorMatrix> Foam::correctedRepresentation::couplingMatrix
         }
     }
     M += fvc::div(B);
-
-    if (kinematic && false)
-    {
-        const volVectorField dG(fvc::div(SfGamma));
-
-        volTensorField gradCorr
-        (
-            IOobject
-            (
-                "gradCorr(" + U.name() + ')',
-                tau_.time().timeName(),
-                tau_.mesh(),
-                IOobject::NO_READ,
-                IOobject::NO_WRITE
-            ),
-            gradU.T()
-        );
-
-        const volVectorField dGByRho(dG/rho);
-        const volTensorField gradUByRho(gradCorr.T()/rho);
-        M -= gradCorr & dGByRho;
-        M -= dG & gradUByRho;
-
-        const surfaceTensorField twoD(sGrad.T() + sGrad);
-        const surfaceSymmTensorField GammaByRho(corrGammaPtr_()/rho);
-        const surfaceTensorField twoDGamma(twoD & GammaByRho);
-        const surfaceVectorField F1(mesh.Sf() & twoDGamma);
-
-        const surfaceScalarField gOne
-        (
-            IOobject
-            (
-                "gOne",
-                U.instance(),
-                U.db(),
-                IOobject::NO_READ,
-                IOobject::NO_WRITE
-            ),
-            mesh,
-            dimensionedScalar("1", dimless, 1)
-        );
-        const volVectorField lapUByRho(fvc::laplacian(gOne, U)/rho);
-        const volTensorField Gamma(fvc::reconstruct(SfGamma));
-
-        M += fvc::div(F1) + (Gamma & lapUByRho);
-    }
 
     if (mesh.fluxRequired(U.name()))
     {

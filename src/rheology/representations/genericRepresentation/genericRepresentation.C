@@ -108,16 +108,23 @@ void Foam::genericRepresentation::logBSD() const
 }
 
 
-void Foam::genericRepresentation::initConformation(const bool readAlpha)
+void Foam::genericRepresentation::adoptConformationInputs()
 {
     // The conformation relaxes at the rate 1/lambda: no zero stand-in
     law().requirePositiveLambda();
 
-    if (readAlpha)
+    // One phase of two has no both-sides diffusion: alpha stays zero
+    if (singlePhase_)
     {
         alphaBSD_ = stabDict_.get<scalar>("alpha");
     }
     updateEtaPEff();
+}
+
+
+void Foam::genericRepresentation::initConformation()
+{
+    adoptConformationInputs();
 
     if (!checkPatterns())
     {
@@ -127,6 +134,7 @@ void Foam::genericRepresentation::initConformation(const bool readAlpha)
     applyStandardPattern();
     clearData();
     logBSD();
+    conformationEquation::checkPattern(*this);
 }
 
 
@@ -270,7 +278,7 @@ Foam::genericRepresentation::genericRepresentation
     CPtr_(nullptr),
     pattern_(conformationNoWrite)
 {
-    initConformation(true);
+    initConformation();
 }
 
 
@@ -297,8 +305,7 @@ Foam::genericRepresentation::genericRepresentation
     CPtr_(nullptr),
     pattern_(conformationNoWrite)
 {
-    // No both-sides diffusion for one phase of a two-phase flow
-    initConformation(false);
+    initConformation();
 }
 
 
@@ -329,7 +336,7 @@ Foam::genericRepresentation::genericRepresentation
     CPtr_(nullptr),
     pattern_(conformationNoWrite)
 {
-    initConformation(true);
+    initConformation();
 }
 
 
@@ -566,13 +573,7 @@ bool Foam::genericRepresentation::read
 {
     representation::read(stabDict, modelDict);
     law().read(modelDict);
-
-    // One phase of two keeps its construction's zero (no BSD)
-    if (singlePhase_)
-    {
-        alphaBSD_ = stabDict.get<scalar>("alpha");
-    }
-    updateEtaPEff();
+    adoptConformationInputs();
 
     readDiagonalization(stabDict);
 
@@ -587,6 +588,7 @@ bool Foam::genericRepresentation::read
             applyStandardPattern();
         }
     }
+    conformationEquation::checkPattern(*this);
 
     return true;
 }

@@ -216,8 +216,14 @@ private:
         //- Log the coefficient of both-sides diffusion
         void logBSD() const;
 
+        //- What a conformation representation takes from the law and the
+        //  stabilization dictionary, with its checks, at construction and
+        //  on re-reading alike: a positive relaxation time (fatal input
+        //  error otherwise), "alpha" (single phase only) and etaPEff
+        void adoptConformationInputs();
+
         //- Shared tail of the constructors with a stabilization dict
-        void initConformation(const bool readAlpha);
+        void initConformation();
 
     // Private Member Functions (conformation transforms and coupling
     // tensor: genericRepresentationTransforms.C,
@@ -509,7 +515,10 @@ public:
             //- Re-read the stabilization dictionary (diagonalization)
             virtual bool read(const dictionary& stabDict);
 
-            //- Re-read both dictionaries
+            //- Re-read both dictionaries (conformation representations):
+            //  the law, then the inputs and checks of construction
+            //  (adoptConformationInputs), the diagonalization and a given
+            //  pattern
             virtual bool read
             (
                 const dictionary& stabDict,

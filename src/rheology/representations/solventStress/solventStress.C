@@ -7,6 +7,7 @@
 #include "addToRunTimeSelectionTable.H"
 #include "fvm.H"
 #include "fvc.H"
+#include "propertyModelTools.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -38,7 +39,7 @@ Foam::solventStress::solventStress
     stressRepresentation(name, U, phi),
     solventModel(modelDict, U, phi),
     fullTypeName_(typeName),
-    rho_("rho", dimDensity, modelDict)
+    rho_(propertyModelTools::readDensity(modelDict))
 {}
 
 
@@ -150,7 +151,7 @@ bool Foam::solventStress::read
 {
     representation::read(stabDict, modelDict);
     solventModel::read(modelDict);
-    rho_ = dimensionedScalar("rho", dimDensity, modelDict);
+    rho_ = propertyModelTools::readDensity(modelDict);
     return true;
 }
 

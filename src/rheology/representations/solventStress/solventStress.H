@@ -15,7 +15,9 @@ Description
     form adds nothing: the mixture carries the solvent stress itself.
 
     With no constitutive law to hold it, the density is the key "rho" of
-    the rheology dictionary, next to the solventViscosity sub-dictionary.
+    the rheology dictionary, next to the solventViscosity sub-dictionary,
+    read as the laws read theirs (dimensions of density, positive value;
+    at construction and on re-reading).
 
     \verbatim
     stabilization   { representation solventStress; }

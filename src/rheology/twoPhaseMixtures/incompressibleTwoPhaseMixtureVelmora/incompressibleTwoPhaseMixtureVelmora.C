@@ -44,27 +44,6 @@ auto blend(const Fraction& a, const Prop1& x1, const Prop2& x2)
 }
 
 
-//- Entry "rho" of dict: a positive density
-dimensionedScalar readDensity(const dictionary& dict)
-{
-    const dimensionedScalar rho
-    (
-        propertyModelTools::readCoeff(dict, "rho", dimDensity)
-    );
-
-    if (!(rho.value() > 0))
-    {
-        FatalIOErrorInFunction(dict)
-            << "Invalid value " << rho.value() << " of entry 'rho' in"
-            << " dictionary " << dict.name() << nl
-            << "    rho must be positive."
-            << exit(FatalIOError);
-    }
-
-    return rho;
-}
-
-
 //- Stop unless the representation named in stabDict can carry one phase
 //  of two.  A name of the plain table only (a stress-based representation)
 //  would otherwise be reported as unknown.
@@ -209,8 +188,8 @@ incompressibleTwoPhaseMixtureVelmora
     phi_(phi),
     representation_(),
     eta2Ptr_(newEta2()),
-    rho1_(readDensity(phaseDict(1).subDict("rheology"))),
-    rho2_(readDensity(phaseDict(2))),
+    rho1_(propertyModelTools::readDensity(phaseDict(1).subDict("rheology"))),
+    rho2_(propertyModelTools::readDensity(phaseDict(2))),
     nu_
     (
         IOobject

@@ -43,6 +43,9 @@ Description
     type changes ("Changing phase 2 viscosity model:"), leaves it as it is
     otherwise, and hands the phase-1 dictionaries to the representation;
     the densities and the choice of representation stay those of the start.
+    What is re-read passes the checks of the start, through the same code
+    (e.g. a conformation representation stops the run on a relaxation time
+    that is not positive).
 
 SourceFiles
     incompressibleTwoPhaseMixtureVelmora.C

@@ -36,6 +36,24 @@ namespace fieldLambdaModels
 }
 
 
+// * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
+
+void Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::readCoeffs()
+{
+    const char* origin =
+        "Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::readCoeffs()";
+
+    using propertyModelTools::readCoeff;
+    lambda0_ = readCoeff(coeffDict_, "lambda0", lambdaDimensions_);
+    k_ = readCoeff(coeffDict_, "k", dimTime);
+    n_ = readCoeff(coeffDict_, "n", dimless);
+    a_ = readCoeff(coeffDict_, "a", dimless);
+
+    propertyModelTools::overrideZero(lambda0_, origin);
+    propertyModelTools::requireNonZero(a_, coeffDict_, origin);
+}
+
+
 // * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
 
 Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::WhiteMetznerCarreauYasuda
@@ -46,15 +64,12 @@ Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::WhiteMetznerCarreauYasuda
 :
     relaxationModel(name, dict),
     coeffDict_(dict.subDict(typeName + "Coeffs")),
-    lambda0_
-    (
-        propertyModelTools::readCoeff(coeffDict_, "lambda0", lambdaDimensions_)
-    ),
-    k_(propertyModelTools::readCoeff(coeffDict_, "k", dimTime)),
-    n_(propertyModelTools::readCoeff(coeffDict_, "n", dimless)),
-    a_(propertyModelTools::readCoeff(coeffDict_, "a", dimless))
+    lambda0_("lambda0", lambdaDimensions_, Zero),
+    k_("k", dimTime, Zero),
+    n_("n", dimless, Zero),
+    a_("a", dimless, Zero)
 {
-    propertyModelTools::requireNonZero(a_, coeffDict_, typeName.c_str());
+    readCoeffs();
 }
 
 
@@ -81,28 +96,12 @@ Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::WhiteMetznerCarreauYasuda
 :
     relaxationModel(name, dict, U, phi, fieldName),
     coeffDict_(dict.subDict(typeName + "Coeffs")),
-    lambda0_
-    (
-        propertyModelTools::readCoeff(coeffDict_, "lambda0", lambdaDimensions_)
-    ),
-    k_(propertyModelTools::readCoeff(coeffDict_, "k", dimTime)),
-    n_(propertyModelTools::readCoeff(coeffDict_, "n", dimless)),
-    a_(propertyModelTools::readCoeff(coeffDict_, "a", dimless))
+    lambda0_("lambda0", lambdaDimensions_, Zero),
+    k_("k", dimTime, Zero),
+    n_("n", dimless, Zero),
+    a_("a", dimless, Zero)
 {
-    const char* origin =
-        "Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::"
-        "WhiteMetznerCarreauYasuda(const word& name, const dictionary& dict, "
-        "const volVectorField& U, const surfaceScalarField& phi)";
-
-    if (!checkDimensions(lambda0_))
-    {
-        FatalErrorIn(origin)
-            << "    " << lambda0_.name() << " has incompatible dimensions!"
-            << abort(FatalError);
-    }
-
-    propertyModelTools::overrideZero(lambda0_, origin);
-    propertyModelTools::requireNonZero(a_, coeffDict_, origin);
+    readCoeffs();
 }
 
 
@@ -170,13 +169,7 @@ bool Foam::fieldLambdaModels::WhiteMetznerCarreauYasuda::read
     relaxationModel::read(dict);
 
     coeffDict_ = dict.subDict(typeName + "Coeffs");
-
-    using propertyModelTools::readCoeff;
-    lambda0_ = readCoeff(coeffDict_, "lambda0", lambda0_.dimensions());
-    k_ = readCoeff(coeffDict_, "k", k_.dimensions());
-    n_ = readCoeff(coeffDict_, "n", n_.dimensions());
-    a_ = readCoeff(coeffDict_, "a", a_.dimensions());
-    propertyModelTools::requireNonZero(a_, coeffDict_, typeName.c_str());
+    readCoeffs();
 
     return true;
 }

@@ -22,8 +22,10 @@ Description
     }
     \endverbatim
 
-    A zero "a" is a fatal input error.  The field is created by the first
-    correct() and recomputed by each.
+    A magnitude of lambda0 below 1e-15 is replaced by 1e-15 with a
+    warning, a zero "a" is a fatal input error, at construction and on
+    re-reading.  The field is created by the first correct() and
+    recomputed by each.
     (The viscosity model of the same name is a separate class; the file
     names carry "Lambda" to keep the two headers apart.)
 
@@ -68,6 +70,15 @@ class WhiteMetznerCarreauYasuda
 
         //- Yasuda exponent
         dimensionedScalar a_;
+
+
+    // Private Member Functions
+
+        //- Read the coefficients from coeffDict_ with the checks of the
+        //  law, at construction and on re-reading alike: 1e-15 with a
+        //  warning in place of a magnitude of lambda0 below it, a zero a
+        //  refused
+        void readCoeffs();
 
 
 public:

@@ -31,6 +31,23 @@ namespace fieldLambdaModels
 }
 
 
+// * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
+
+void Foam::fieldLambdaModels::WhiteMetznerCross::readCoeffs()
+{
+    using propertyModelTools::readCoeff;
+    lambda0_ = readCoeff(coeffDict_, "lambda0", lambdaDimensions_);
+    k_ = readCoeff(coeffDict_, "k", dimTime);
+    n_ = readCoeff(coeffDict_, "n", dimless);
+
+    propertyModelTools::overrideZero
+    (
+        lambda0_,
+        "Foam::fieldLambdaModels::WhiteMetznerCross::readCoeffs()"
+    );
+}
+
+
 // * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
 
 Foam::fieldLambdaModels::WhiteMetznerCross::WhiteMetznerCross
@@ -41,13 +58,12 @@ Foam::fieldLambdaModels::WhiteMetznerCross::WhiteMetznerCross
 :
     relaxationModel(name, dict),
     coeffDict_(dict.subDict(typeName + "Coeffs")),
-    lambda0_
-    (
-        propertyModelTools::readCoeff(coeffDict_, "lambda0", lambdaDimensions_)
-    ),
-    k_(propertyModelTools::readCoeff(coeffDict_, "k", dimTime)),
-    n_(propertyModelTools::readCoeff(coeffDict_, "n", dimless))
-{}
+    lambda0_("lambda0", lambdaDimensions_, Zero),
+    k_("k", dimTime, Zero),
+    n_("n", dimless, Zero)
+{
+    readCoeffs();
+}
 
 
 Foam::fieldLambdaModels::WhiteMetznerCross::WhiteMetznerCross
@@ -73,26 +89,11 @@ Foam::fieldLambdaModels::WhiteMetznerCross::WhiteMetznerCross
 :
     relaxationModel(name, dict, U, phi, fieldName),
     coeffDict_(dict.subDict(typeName + "Coeffs")),
-    lambda0_
-    (
-        propertyModelTools::readCoeff(coeffDict_, "lambda0", lambdaDimensions_)
-    ),
-    k_(propertyModelTools::readCoeff(coeffDict_, "k", dimTime)),
-    n_(propertyModelTools::readCoeff(coeffDict_, "n", dimless))
+    lambda0_("lambda0", lambdaDimensions_, Zero),
+    k_("k", dimTime, Zero),
+    n_("n", dimless, Zero)
 {
-    const char* origin =
-        "Foam::fieldLambdaModels::WhiteMetznerCross::WhiteMetznerCross"
-        "(const word& name, const dictionary& dict, "
-        "const volVectorField& U, const surfaceScalarField& phi)";
-
-    if (!checkDimensions(lambda0_))
-    {
-        FatalErrorIn(origin)
-            << "    " << lambda0_.name() << " has incompatible dimensions!"
-            << abort(FatalError);
-    }
-
-    propertyModelTools::overrideZero(lambda0_, origin);
+    readCoeffs();
 }
 
 
@@ -156,11 +157,7 @@ bool Foam::fieldLambdaModels::WhiteMetznerCross::read(const dictionary& dict)
     relaxationModel::read(dict);
 
     coeffDict_ = dict.subDict(typeName + "Coeffs");
-
-    using propertyModelTools::readCoeff;
-    lambda0_ = readCoeff(coeffDict_, "lambda0", lambda0_.dimensions());
-    k_ = readCoeff(coeffDict_, "k", k_.dimensions());
-    n_ = readCoeff(coeffDict_, "n", n_.dimensions());
+    readCoeffs();
 
     return true;
 }

@@ -21,7 +21,9 @@ Description
     }
     \endverbatim
 
-    The field is created by the first correct() and recomputed by each.
+    A magnitude of lambda0 below 1e-15 is replaced by 1e-15 with a
+    warning, at construction and on re-reading.  The field is created by
+    the first correct() and recomputed by each.
     (The viscosity model of the same name is a separate class; the file
     names carry "Lambda" to keep the two headers apart.)
 
@@ -63,6 +65,14 @@ class WhiteMetznerCross
 
         //- Power-law index
         dimensionedScalar n_;
+
+
+    // Private Member Functions
+
+        //- Read the coefficients from coeffDict_ with the checks of the
+        //  law, at construction and on re-reading alike: 1e-15 with a
+        //  warning in place of a magnitude of lambda0 below it
+        void readCoeffs();
 
 
 public:

@@ -32,6 +32,26 @@ namespace fieldLambdaModels
 }
 
 
+// * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
+
+Foam::dimensionedScalar
+Foam::fieldLambdaModels::constantLambda::readLambda() const
+{
+    dimensionedScalar lambda
+    (
+        propertyModelTools::readCoeff(coeffDict_, "lambda", lambdaDimensions_)
+    );
+
+    propertyModelTools::overrideZero
+    (
+        lambda,
+        "Foam::fieldLambdaModels::constantLambda::readLambda() const"
+    );
+
+    return lambda;
+}
+
+
 // * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
 
 Foam::fieldLambdaModels::constantLambda::constantLambda
@@ -42,10 +62,7 @@ Foam::fieldLambdaModels::constantLambda::constantLambda
 :
     relaxationModel(name, dict),
     coeffDict_(dict.subDict(typeName + "Coeffs")),
-    lambda_
-    (
-        propertyModelTools::readCoeff(coeffDict_, "lambda", lambdaDimensions_)
-    )
+    lambda_(readLambda())
 {}
 
 
@@ -72,25 +89,8 @@ Foam::fieldLambdaModels::constantLambda::constantLambda
 :
     relaxationModel(name, dict, U, phi, fieldName),
     coeffDict_(dict.subDict(typeName + "Coeffs")),
-    lambda_
-    (
-        propertyModelTools::readCoeff(coeffDict_, "lambda", lambdaDimensions_)
-    )
+    lambda_(readLambda())
 {
-    const char* origin =
-        "Foam::fieldLambdaModels::constantLambda::constantLambda"
-        "(const word& name, const dictionary& dict, "
-        "const volVectorField& U, const surfaceScalarField& phi)";
-
-    if (!checkDimensions(lambda_))
-    {
-        FatalErrorIn(origin)
-            << "    " << lambda_.name() << " has incompatible dimensions!"
-            << abort(FatalError);
-    }
-
-    propertyModelTools::overrideZero(lambda_, origin);
-
     propertyModelTools::makeField
     (
         lambdaFieldPtr_,
@@ -148,10 +148,10 @@ bool Foam::fieldLambdaModels::constantLambda::read(const dictionary& dict)
 
     coeffDict_ = dict.subDict(typeName + "Coeffs");
 
-    propertyModelTools::rereadConstant
+    propertyModelTools::adoptConstant
     (
         lambda_,
-        coeffDict_,
+        readLambda(),
         lambdaFieldPtr_,
         "relaxation time field",
         true

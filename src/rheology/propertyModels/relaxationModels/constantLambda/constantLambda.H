@@ -19,7 +19,8 @@ Description
     }
     \endverbatim
 
-    A magnitude below 1e-15 is replaced by 1e-15 with a warning.  Each
+    A magnitude below 1e-15 is replaced by 1e-15 with a warning, at
+    construction and on re-reading.  Each
     stabilised access adds 1e-15 to the field.  Built without velocity the
     model reads its coefficient but has no field.
 
@@ -58,6 +59,14 @@ class constantLambda
 
         //- The model's own field; empty without velocity
         mutable autoPtr<volScalarField> lambdaFieldPtr_;
+
+
+    // Private Member Functions
+
+        //- The coefficient "lambda" of coeffDict_ (a time), 1e-15 with a
+        //  warning in place of a smaller magnitude: at construction and on
+        //  re-reading alike
+        dimensionedScalar readLambda() const;
 
 
 public:

@@ -76,6 +76,26 @@ public:
 } // End anonymous namespace
 
 
+// * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
+
+void Foam::ViscosityModels::CarreauYasudaRelaxed::readCoeffs()
+{
+    using propertyModelTools::readCoeff;
+    k_ = readCoeff(coeffDict_, "k", dimTime);
+    n_ = readCoeff(coeffDict_, "n", dimless);
+    a_ = readCoeff(coeffDict_, "a", dimless);
+    eta0_ = readCoeff(coeffDict_, "eta0", etaDimensions_);
+    etaInf_ = readCoeff(coeffDict_, "etaInf", etaDimensions_);
+    etaMax_ = readCoeff(coeffDict_, "etaMax", etaDimensions_);
+
+    propertyModelTools::overrideZero(a_, origin);
+    for (const dimensionedScalar* eta : {&eta0_, &etaInf_, &etaMax_})
+    {
+        propertyModelTools::requireNonNegative(*eta, coeffDict_);
+    }
+}
+
+
 // * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
 
 Foam::ViscosityModels::CarreauYasudaRelaxed::CarreauYasudaRelaxed
@@ -86,19 +106,15 @@ Foam::ViscosityModels::CarreauYasudaRelaxed::CarreauYasudaRelaxed
 :
     ViscosityModel(name, dict),
     coeffDict_(dict.subDict(typeName + "Coeffs")),
-    k_(propertyModelTools::readCoeff(coeffDict_, "k", dimTime)),
-    n_(propertyModelTools::readCoeff(coeffDict_, "n", dimless)),
-    a_(propertyModelTools::readCoeff(coeffDict_, "a", dimless)),
-    eta0_(propertyModelTools::readCoeff(coeffDict_, "eta0", etaDimensions_)),
-    etaInf_
-    (
-        propertyModelTools::readCoeff(coeffDict_, "etaInf", etaDimensions_)
-    ),
-    etaMax_
-    (
-        propertyModelTools::readCoeff(coeffDict_, "etaMax", etaDimensions_)
-    )
-{}
+    k_("k", dimTime, Zero),
+    n_("n", dimless, Zero),
+    a_("a", dimless, Zero),
+    eta0_("eta0", etaDimensions_, Zero),
+    etaInf_("etaInf", etaDimensions_, Zero),
+    etaMax_("etaMax", etaDimensions_, Zero)
+{
+    readCoeffs();
+}
 
 
 Foam::ViscosityModels::CarreauYasudaRelaxed::CarreauYasudaRelaxed
@@ -124,36 +140,14 @@ Foam::ViscosityModels::CarreauYasudaRelaxed::CarreauYasudaRelaxed
 :
     ViscosityModel(name, dict, U, phi, fieldName),
     coeffDict_(dict.subDict(typeName + "Coeffs")),
-    k_(propertyModelTools::readCoeff(coeffDict_, "k", dimTime)),
-    n_(propertyModelTools::readCoeff(coeffDict_, "n", dimless)),
-    a_(propertyModelTools::readCoeff(coeffDict_, "a", dimless)),
-    eta0_(propertyModelTools::readCoeff(coeffDict_, "eta0", etaDimensions_)),
-    etaInf_
-    (
-        propertyModelTools::readCoeff(coeffDict_, "etaInf", etaDimensions_)
-    ),
-    etaMax_
-    (
-        propertyModelTools::readCoeff(coeffDict_, "etaMax", etaDimensions_)
-    )
+    k_("k", dimTime, Zero),
+    n_("n", dimless, Zero),
+    a_("a", dimless, Zero),
+    eta0_("eta0", etaDimensions_, Zero),
+    etaInf_("etaInf", etaDimensions_, Zero),
+    etaMax_("etaMax", etaDimensions_, Zero)
 {
-    if
-    (
-        !checkDimensions(eta0_)
-     || !checkDimensions(etaInf_)
-     || !checkDimensions(etaMax_)
-    )
-    {
-        FatalErrorIn(origin)
-            << "    Incompatible dimensions. Aborting..."
-            << abort(FatalError);
-    }
-
-    propertyModelTools::overrideZero(a_, origin);
-    for (const dimensionedScalar* eta : {&eta0_, &etaInf_, &etaMax_})
-    {
-        propertyModelTools::requireNonNegative(*eta, coeffDict_);
-    }
+    readCoeffs();
 }
 
 
@@ -230,20 +224,7 @@ bool Foam::ViscosityModels::CarreauYasudaRelaxed::read
     ViscosityModel::read(dict);
 
     coeffDict_ = dict.subDict(typeName + "Coeffs");
-
-    using propertyModelTools::readCoeff;
-    k_ = readCoeff(coeffDict_, "k", k_.dimensions());
-    n_ = readCoeff(coeffDict_, "n", n_.dimensions());
-    a_ = readCoeff(coeffDict_, "a", a_.dimensions());
-    eta0_ = readCoeff(coeffDict_, "eta0", eta0_.dimensions());
-    etaInf_ = readCoeff(coeffDict_, "etaInf", etaInf_.dimensions());
-    etaMax_ = readCoeff(coeffDict_, "etaMax", etaMax_.dimensions());
-
-    propertyModelTools::overrideZero(a_, origin);
-    for (const dimensionedScalar* eta : {&eta0_, &etaInf_, &etaMax_})
-    {
-        propertyModelTools::requireNonNegative(*eta, coeffDict_);
-    }
+    readCoeffs();
 
     return true;
 }

@@ -83,6 +83,14 @@ class CarreauYasudaRelaxed
         dimensionedScalar etaMax_;
 
 
+    // Private Member Functions
+
+        //- Read the coefficients from coeffDict_ with the guards of the
+        //  law (a tiny a replaced, negative viscosities refused): at
+        //  construction and on re-reading alike
+        void readCoeffs();
+
+
 public:
 
     //- Runtime type information

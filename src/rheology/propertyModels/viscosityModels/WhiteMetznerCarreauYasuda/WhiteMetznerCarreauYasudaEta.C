@@ -30,6 +30,25 @@ namespace ViscosityModels
 }
 
 
+// * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
+
+void Foam::ViscosityModels::WhiteMetznerCarreauYasuda::readCoeffs()
+{
+    using propertyModelTools::readCoeff;
+    k_ = readCoeff(coeffDict_, "k", etaDimensions_);
+    n_ = readCoeff(coeffDict_, "n", dimless);
+    a_ = readCoeff(coeffDict_, "a", dimless);
+    propertyModelTools::requireNonZero
+    (
+        a_,
+        coeffDict_,
+        "Foam::ViscosityModels::WhiteMetznerCarreauYasuda::readCoeffs()"
+    );
+    eta0_ = readCoeff(coeffDict_, "eta0", etaDimensions_);
+    propertyModelTools::requireNonNegative(eta0_, coeffDict_);
+}
+
+
 // * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
 
 Foam::ViscosityModels::WhiteMetznerCarreauYasuda::WhiteMetznerCarreauYasuda
@@ -40,12 +59,12 @@ Foam::ViscosityModels::WhiteMetznerCarreauYasuda::WhiteMetznerCarreauYasuda
 :
     ViscosityModel(name, dict),
     coeffDict_(dict.subDict(typeName + "Coeffs")),
-    k_(propertyModelTools::readCoeff(coeffDict_, "k", etaDimensions_)),
-    n_(propertyModelTools::readCoeff(coeffDict_, "n", dimless)),
-    a_(propertyModelTools::readCoeff(coeffDict_, "a", dimless)),
-    eta0_(propertyModelTools::readCoeff(coeffDict_, "eta0", etaDimensions_))
+    k_("k", etaDimensions_, Zero),
+    n_("n", dimless, Zero),
+    a_("a", dimless, Zero),
+    eta0_("eta0", etaDimensions_, Zero)
 {
-    propertyModelTools::requireNonZero(a_, coeffDict_, typeName.c_str());
+    readCoeffs();
 }
 
 
@@ -72,25 +91,12 @@ Foam::ViscosityModels::WhiteMetznerCarreauYasuda::WhiteMetznerCarreauYasuda
 :
     ViscosityModel(name, dict, U, phi, fieldName),
     coeffDict_(dict.subDict(typeName + "Coeffs")),
-    k_(propertyModelTools::readCoeff(coeffDict_, "k", etaDimensions_)),
-    n_(propertyModelTools::readCoeff(coeffDict_, "n", dimless)),
-    a_(propertyModelTools::readCoeff(coeffDict_, "a", dimless)),
-    eta0_(propertyModelTools::readCoeff(coeffDict_, "eta0", etaDimensions_))
+    k_("k", etaDimensions_, Zero),
+    n_("n", dimless, Zero),
+    a_("a", dimless, Zero),
+    eta0_("eta0", etaDimensions_, Zero)
 {
-    const char* origin =
-        "Foam::fieldEtaModels::WhiteMetznerCarreauYasuda::"
-        "WhiteMetznerCarreauYasuda(const word& name, const dictionary& dict, "
-        "const volVectorField& U, const surfaceScalarField& phi)";
-
-    if (!checkDimensions(eta0_))
-    {
-        FatalErrorIn(origin)
-            << "    Incompatible dimensions. Aborting..."
-            << abort(FatalError);
-    }
-    propertyModelTools::requireNonNegative(eta0_, coeffDict_);
-
-    propertyModelTools::requireNonZero(a_, coeffDict_, origin);
+    readCoeffs();
 }
 
 
@@ -155,14 +161,7 @@ bool Foam::ViscosityModels::WhiteMetznerCarreauYasuda::read
     ViscosityModel::read(dict);
 
     coeffDict_ = dict.subDict(typeName + "Coeffs");
-
-    using propertyModelTools::readCoeff;
-    k_ = readCoeff(coeffDict_, "k", k_.dimensions());
-    n_ = readCoeff(coeffDict_, "n", n_.dimensions());
-    a_ = readCoeff(coeffDict_, "a", a_.dimensions());
-    propertyModelTools::requireNonZero(a_, coeffDict_, typeName.c_str());
-    eta0_ = readCoeff(coeffDict_, "eta0", eta0_.dimensions());
-    propertyModelTools::requireNonNegative(eta0_, coeffDict_);
+    readCoeffs();
 
     return true;
 }

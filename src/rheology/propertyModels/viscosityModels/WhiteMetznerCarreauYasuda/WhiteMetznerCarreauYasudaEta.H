@@ -72,6 +72,13 @@ class WhiteMetznerCarreauYasuda
         dimensionedScalar eta0_;
 
 
+    // Private Member Functions
+
+        //- Read the coefficients from coeffDict_, refusing a zero a and a
+        //  negative eta0: at construction and on re-reading alike
+        void readCoeffs();
+
+
 public:
 
     //- Runtime type information

@@ -30,6 +30,18 @@ namespace ViscosityModels
 }
 
 
+// * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
+
+void Foam::ViscosityModels::WhiteMetznerCross::readCoeffs()
+{
+    using propertyModelTools::readCoeff;
+    k_ = readCoeff(coeffDict_, "k", etaDimensions_);
+    n_ = readCoeff(coeffDict_, "n", dimless);
+    eta0_ = readCoeff(coeffDict_, "eta0", etaDimensions_);
+    propertyModelTools::requireNonNegative(eta0_, coeffDict_);
+}
+
+
 // * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
 
 Foam::ViscosityModels::WhiteMetznerCross::WhiteMetznerCross
@@ -40,10 +52,12 @@ Foam::ViscosityModels::WhiteMetznerCross::WhiteMetznerCross
 :
     ViscosityModel(name, dict),
     coeffDict_(dict.subDict(typeName + "Coeffs")),
-    k_(propertyModelTools::readCoeff(coeffDict_, "k", etaDimensions_)),
-    n_(propertyModelTools::readCoeff(coeffDict_, "n", dimless)),
-    eta0_(propertyModelTools::readCoeff(coeffDict_, "eta0", etaDimensions_))
-{}
+    k_("k", etaDimensions_, Zero),
+    n_("n", dimless, Zero),
+    eta0_("eta0", etaDimensions_, Zero)
+{
+    readCoeffs();
+}
 
 
 Foam::ViscosityModels::WhiteMetznerCross::WhiteMetznerCross
@@ -69,22 +83,11 @@ Foam::ViscosityModels::WhiteMetznerCross::WhiteMetznerCross
 :
     ViscosityModel(name, dict, U, phi, fieldName),
     coeffDict_(dict.subDict(typeName + "Coeffs")),
-    k_(propertyModelTools::readCoeff(coeffDict_, "k", etaDimensions_)),
-    n_(propertyModelTools::readCoeff(coeffDict_, "n", dimless)),
-    eta0_(propertyModelTools::readCoeff(coeffDict_, "eta0", etaDimensions_))
+    k_("k", etaDimensions_, Zero),
+    n_("n", dimless, Zero),
+    eta0_("eta0", etaDimensions_, Zero)
 {
-    const char* origin =
-        "Foam::fieldEtaModels::WhiteMetznerCross::WhiteMetznerCross"
-        "(const word& name, const dictionary& dict, "
-        "const volVectorField& U, const surfaceScalarField& phi)";
-
-    if (!checkDimensions(eta0_))
-    {
-        FatalErrorIn(origin)
-            << "    Incompatible dimensions. Aborting..."
-            << abort(FatalError);
-    }
-    propertyModelTools::requireNonNegative(eta0_, coeffDict_);
+    readCoeffs();
 }
 
 
@@ -137,12 +140,7 @@ bool Foam::ViscosityModels::WhiteMetznerCross::read(const dictionary& dict)
     ViscosityModel::read(dict);
 
     coeffDict_ = dict.subDict(typeName + "Coeffs");
-
-    using propertyModelTools::readCoeff;
-    k_ = readCoeff(coeffDict_, "k", k_.dimensions());
-    n_ = readCoeff(coeffDict_, "n", n_.dimensions());
-    eta0_ = readCoeff(coeffDict_, "eta0", eta0_.dimensions());
-    propertyModelTools::requireNonNegative(eta0_, coeffDict_);
+    readCoeffs();
 
     return true;
 }

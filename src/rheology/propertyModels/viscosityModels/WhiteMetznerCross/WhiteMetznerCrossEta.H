@@ -67,6 +67,13 @@ class WhiteMetznerCross
         dimensionedScalar eta0_;
 
 
+    // Private Member Functions
+
+        //- Read the coefficients from coeffDict_, refusing a negative
+        //  eta0: at construction and on re-reading alike
+        void readCoeffs();
+
+
 public:
 
     //- Runtime type information

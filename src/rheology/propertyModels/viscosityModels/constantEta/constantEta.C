@@ -22,6 +22,20 @@ namespace ViscosityModels
 }
 
 
+// * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
+
+Foam::dimensionedScalar Foam::ViscosityModels::constantEta::readEta() const
+{
+    const dimensionedScalar eta
+    (
+        propertyModelTools::readCoeff(coeffDict_, "eta", etaDimensions_)
+    );
+    propertyModelTools::requireNonNegative(eta, coeffDict_);
+
+    return eta;
+}
+
+
 // * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
 
 Foam::ViscosityModels::constantEta::constantEta
@@ -32,7 +46,7 @@ Foam::ViscosityModels::constantEta::constantEta
 :
     ViscosityModel(name, dict),
     coeffDict_(dict.subDict(typeName + "Coeffs")),
-    eta_(propertyModelTools::readCoeff(coeffDict_, "eta", etaDimensions_))
+    eta_(readEta())
 {}
 
 
@@ -59,10 +73,8 @@ Foam::ViscosityModels::constantEta::constantEta
 :
     ViscosityModel(name, dict, U, phi, fieldName),
     coeffDict_(dict.subDict(typeName + "Coeffs")),
-    eta_(propertyModelTools::readCoeff(coeffDict_, "eta", etaDimensions_))
+    eta_(readEta())
 {
-    propertyModelTools::requireNonNegative(eta_, coeffDict_);
-
     propertyModelTools::makeField
     (
         etaFieldPtr_,
@@ -71,17 +83,6 @@ Foam::ViscosityModels::constantEta::constantEta
         eta_,
         zeroGradientFvPatchScalarField::typeName
     );
-
-    if (!checkDimensions(eta_))
-    {
-        FatalErrorIn
-        (
-            "Foam::ViscosityModels::constantEta::constantEta"
-            "(const word& name, const dictionary& dict, "
-            "const volVectorField& U, const surfaceScalarField& phi)"
-        )   << "    " << eta_.name() << " has incompatible dimensions!"
-            << abort(FatalError);
-    }
 }
 
 
@@ -131,15 +132,14 @@ bool Foam::ViscosityModels::constantEta::read(const dictionary& dict)
 
     coeffDict_ = dict.subDict(typeName + "Coeffs");
 
-    propertyModelTools::rereadConstant
+    propertyModelTools::adoptConstant
     (
         eta_,
-        coeffDict_,
+        readEta(),
         etaFieldPtr_,
         "viscosity field",
         false
     );
-    propertyModelTools::requireNonNegative(eta_, coeffDict_);
 
     return true;
 }

@@ -19,8 +19,9 @@ Description
     }
     \endverbatim
 
-    Zero and negative values are accepted.  Each stabilised access adds
-    1e-15 to the field.  Built without velocity the model reads its
+    Zero is accepted, a negative value is a fatal input error (at
+    construction and on re-reading).  Each stabilised access adds 1e-15 to
+    the field.  Built without velocity the model reads its
     coefficient but has no field.
 
 SourceFiles
@@ -58,6 +59,13 @@ class constantEta
 
         //- The model's own field; empty without velocity
         mutable autoPtr<volScalarField> etaFieldPtr_;
+
+
+    // Private Member Functions
+
+        //- The coefficient "eta" of coeffDict_ (a viscosity), refused when
+        //  negative: at construction and on re-reading alike
+        dimensionedScalar readEta() const;
 
 
 public:

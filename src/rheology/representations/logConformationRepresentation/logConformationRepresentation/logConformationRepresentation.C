@@ -4,7 +4,6 @@
 \*---------------------------------------------------------------------------*/
 
 #include "logConformationRepresentation.H"
-#include "conformationEquation.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -26,9 +25,7 @@ Foam::logConformationRepresentation::logConformationRepresentation
 )
 :
     genericRepresentation(name, stabDict, modelDict, U, phi)
-{
-    conformationEquation::checkPattern(*this);
-}
+{}
 
 
 Foam::logConformationRepresentation::logConformationRepresentation
@@ -42,9 +39,7 @@ Foam::logConformationRepresentation::logConformationRepresentation
 )
 :
     genericRepresentation(name, stabDict, modelDict, alpha, U, phi)
-{
-    conformationEquation::checkPattern(*this);
-}
+{}
 
 
 Foam::logConformationRepresentation::logConformationRepresentation
@@ -59,9 +54,7 @@ Foam::logConformationRepresentation::logConformationRepresentation
 )
 :
     genericRepresentation(name, stabDict, modelDict, U, phi, etaS, rho)
-{
-    conformationEquation::checkPattern(*this);
-}
+{}
 
 
 // ************************************************************************* //

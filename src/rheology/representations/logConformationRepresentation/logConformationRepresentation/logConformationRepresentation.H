@@ -12,8 +12,8 @@ Description
     held by the diagonalization (logConformationDecompose).  Not
     selectable.
 
-    A law whose stress function needs C (FENE-P) stops the construction
-    when the pattern is "standard".
+    A law whose stress function needs C (FENE-P) stops the construction,
+    or a re-read, when the pattern is "standard" (genericRepresentation).
 
 SourceFiles
     logConformationRepresentation.C

@@ -4,7 +4,6 @@
 \*---------------------------------------------------------------------------*/
 
 #include "rootConformationRepresentation.H"
-#include "conformationEquation.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -45,9 +44,7 @@ Foam::rootConformationRepresentation::rootConformationRepresentation
 )
 :
     genericRepresentation(name, stabDict, modelDict, U, phi)
-{
-    conformationEquation::checkPattern(*this);
-}
+{}
 
 
 Foam::rootConformationRepresentation::rootConformationRepresentation
@@ -61,9 +58,7 @@ Foam::rootConformationRepresentation::rootConformationRepresentation
 )
 :
     genericRepresentation(name, stabDict, modelDict, alpha, U, phi)
-{
-    conformationEquation::checkPattern(*this);
-}
+{}
 
 
 Foam::rootConformationRepresentation::rootConformationRepresentation
@@ -78,9 +73,7 @@ Foam::rootConformationRepresentation::rootConformationRepresentation
 )
 :
     genericRepresentation(name, stabDict, modelDict, U, phi, etaS, rho)
-{
-    conformationEquation::checkPattern(*this);
-}
+{}
 
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //

@@ -12,8 +12,8 @@ Description
     source terms of the A equation from the decomposition of C held by the
     diagonalization (rtConformationDecompose).  Not selectable.
 
-    A law whose stress function needs C (FENE-P) stops the construction
-    when the pattern is "standard".
+    A law whose stress function needs C (FENE-P) stops the construction,
+    or a re-read, when the pattern is "standard" (genericRepresentation).
 
 SourceFiles
     rootConformationRepresentation.C
