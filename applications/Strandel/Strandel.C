@@ -28,6 +28,7 @@ Description
 #include "CorrectPhi.H"
 #include "fvOptions.H"
 #include "rheologicalModel.H"
+#include "fieldChecks.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
@@ -49,6 +50,10 @@ int main(int argc, char *argv[])
     #include "createDyMControls.H"
     #include "createFields.H"
     #include "createUfIfPresent.H"
+    if (Uf.valid())
+    {
+        fieldChecks::requireFinite(Uf());
+    }
     #include "CourantNo.H"
     #include "setInitialDeltaT.H"
 

@@ -31,7 +31,13 @@ volVectorField U
     mesh
 );
 
+// A value that is not finite would end the run in a floating-point exception
+// (already in the face flux of U)
+fieldChecks::requireFinite(p);
+fieldChecks::requireFinite(U);
+
 #include "createPhi.H"
+fieldChecks::requireFinite(phi);
 
 label pRefCell = 0;
 scalar pRefValue = 0.0;

@@ -28,6 +28,7 @@ Description
 
 #include "fvCFD.H"
 #include "rheologicalModel.H"
+#include "fieldChecks.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 

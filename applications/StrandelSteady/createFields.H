@@ -32,7 +32,13 @@ volVectorField U
     mesh
 );
 
+// A value that is not finite would end the run in a floating-point exception
+// (already in the face flux of U)
+fieldChecks::requireFinite(p);
+fieldChecks::requireFinite(U);
+
 #include "createPhi.H"
+fieldChecks::requireFinite(phi);
 
 // No inflow through the start-up flux of a patch named "inlet": its
 // convection term starts without inflow (the pressure equation sets phi)
@@ -64,3 +70,4 @@ surfaceVectorField phiTau
     ),
     stressFlux(rheology)
 );
+fieldChecks::requireFinite(phiTau);

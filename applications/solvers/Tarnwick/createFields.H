@@ -50,7 +50,13 @@ volVectorField U
 );
 interfaceForcesTools::checkDimensions(U, U.dimensions(), dimVelocity);
 
+// A value that is not finite would end the run in a floating-point exception
+// (already in the face flux of U)
+fieldChecks::requireFinite(p_rgh);
+fieldChecks::requireFinite(U);
+
 #include "createPhi.H"
+fieldChecks::requireFinite(phi);
 
 Info<< "Constructing the rheological model \n" << endl;
 Info<< "Reading transportProperties\n" << endl;
@@ -74,6 +80,7 @@ volScalarField rho
     ),
     alpha1*rho1 + alpha2*rho2
 );
+fieldChecks::requireFinite(rho);
 rho.oldTime();
 
 // Mass flux
@@ -162,6 +169,9 @@ autoPtr<advectionSchemes> advector
 (
     advectionSchemes::New(alpha1, phi, U)
 );
+
+// Read again in every outer iteration; refused here already when below 1
+advectionSchemes::nAlphaSubCycles(advector->modelDict());
 
 // Face area fractions of the reconstructed interface ("alphaf")
 reconstruction::areaFractionReconstruction areaFractions

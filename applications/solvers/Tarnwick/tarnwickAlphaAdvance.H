@@ -18,7 +18,7 @@
 
     const label nAlphaSubCycles
     (
-        alphaControls.get<label>("nAlphaSubCycles")
+        advectionSchemes::nAlphaSubCycles(alphaControls)
     );
 
     if (pimple.nCorrPIMPLE() > 1)

@@ -29,6 +29,8 @@ Description
 #include "propertyModelTools.H"
 #include "advectionSchemes.H"
 #include "areaFractionReconstruction.H"
+#include "fieldChecks.H"
+#include "entryRange.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 

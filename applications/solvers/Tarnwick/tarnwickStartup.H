@@ -22,6 +22,7 @@ if (correctPhi)
         mesh,
         dimensionedScalar("rAU", dimTime/dimDensity, 1)
     );
+    fieldChecks::requireFinite(rAU());
 
     #include "tarnwickCorrectPhi.H"
 }
@@ -41,6 +42,10 @@ else
 }
 
 #include "createUfIfPresent.H"
+if (Uf.valid())
+{
+    fieldChecks::requireFinite(Uf());
+}
 
 const bool overwrite = args.found("overwrite");
 

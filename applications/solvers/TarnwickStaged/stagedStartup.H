@@ -4,12 +4,22 @@
 // Window of staged time steps: a step whose time index lies below
 // subCycleLimit may run its momentum and pressure solution in sub-steps.
 // The window counts from the start of this run (also after a restart).
+// Both keys are checked whenever given: maxSubcycles 0 opens no window, a
+// negative one is an input error, and so is nTimeSubcycles below 1 (also
+// outside the window, where it is not used).
 
-label subCycleLimit = runTime.startTimeIndex() + 1;
+const label subCycleLimit =
+    runTime.startTimeIndex() + 1
+  + entryRange::atLeast(0).getOrDefault<label>
+    (
+        pimple.dict(),
+        "maxSubcycles",
+        0
+    );
 
-if (pimple.dict().found("maxSubcycles"))
+if (pimple.dict().found("nTimeSubcycles"))
 {
-    subCycleLimit += pimple.dict().get<label>("maxSubcycles");
+    entryRange::atLeast(1).get<label>(pimple.dict(), "nTimeSubcycles");
 }
 
 // Old-time density, velocity, flux and face velocity at the beginning of

@@ -309,20 +309,22 @@ TEST(plicRDF, passLimitsAndResidualLog)
     }
     ASSERT_GT(nBand, 8);
 
-    // No passes: flags, labels and estimates, but no interface
+    // No passes would leave no interface at all: refused
+    for (const std::string passes : {"0", "-1"})
     {
-        autoPtr<reconstructionSchemes> surf
+        EXPECT_FATAL
         (
-            fields.quietSelect("reconstructionScheme plicRDF; iterations 0;")
+            fields.select
+            (
+                solverEntry
+                (
+                    "reconstructionScheme plicRDF; iterations " + passes + ";"
+                )
+            ),
+            "Invalid value " + passes + " of entry 'iterations'",
+            "iterations must be >= 1",
+            "solvers::alpha.water"
         );
-        EXPECT_GT(gMax(mag(surf->normal().primitiveField())), 0);
-        surf->reconstruct(true);
-        EXPECT_EQ(gMax(mag(surf->normal().primitiveField())), 0);
-        EXPECT_EQ(gMax(mag(surf->centre().primitiveField())), 0);
-        EXPECT_EQ(surf->interfaceLabels().size(), nBand);
-        const auto& plic = refCast<const reconstruction::plicRDF>(surf());
-        EXPECT_EQ(plic.normalEstimates().size(), nBand);
-        EXPECT_EQ(plic.lastIterations(), -1);
     }
 
     // One pass: the initial and final residuals, "iterations = 0"

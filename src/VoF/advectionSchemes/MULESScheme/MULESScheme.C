@@ -86,7 +86,7 @@ Foam::advection::MULESScheme::MULESScheme
     const dictionary& alphaControls = mesh_.solverDict(alpha1.name());
 
     nAlphaCorr_ = alphaControls.get<label>("nAlphaCorr");
-    nAlphaSubCycles_ = alphaControls.get<label>("nAlphaSubCycles");
+    nAlphaSubCycles_ = nAlphaSubCycles(alphaControls);
     MULESCorr_ = alphaControls.getOrDefault<bool>("MULESCorr", false);
     alphaApplyPrevCorr_ =
         alphaControls.getOrDefault<bool>("alphaApplyPrevCorr", false);

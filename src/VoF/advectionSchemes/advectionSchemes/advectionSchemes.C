@@ -4,6 +4,7 @@
 \*---------------------------------------------------------------------------*/
 
 #include "advectionSchemes.H"
+#include "entryRange.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -68,6 +69,17 @@ Foam::advectionSchemes::advectionSchemes
     ),
     surf_(reconstructionSchemes::New(alpha1_, phi_, U_, modelDict_))
 {}
+
+
+// * * * * * * * * * * * * * Static Member Functions * * * * * * * * * * * * //
+
+Foam::label Foam::advectionSchemes::nAlphaSubCycles
+(
+    const dictionary& alphaControls
+)
+{
+    return entryRange::atLeast(1).get<label>(alphaControls, "nAlphaSubCycles");
+}
 
 
 // ************************************************************************* //

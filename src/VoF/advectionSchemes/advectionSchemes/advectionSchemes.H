@@ -147,6 +147,14 @@ public:
     virtual ~advectionSchemes() = default;
 
 
+    // Static Member Functions
+
+        //- Required entry "nAlphaSubCycles" of the phase fraction's solver
+        //  entry: the number of advection sub-cycles per time step, at
+        //  least 1
+        static label nAlphaSubCycles(const dictionary& alphaControls);
+
+
     // Member Functions
 
         //- Model dictionary (copy of the solver entry)

@@ -10,6 +10,7 @@
 #include "syncTools.H"
 #include "upwind.H"
 #include "PstreamBuffers.H"
+#include "entryRange.H"
 
 // * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
 
@@ -28,9 +29,17 @@ Foam::advection::geometricAdvection::geometricAdvection
     mesh_(alpha1.mesh()),
     alpha1Internal_(alpha1.ref()),
     cpuTimeUsed_(0),
-    nAlphaBounds_(modelDict_.getOrDefault<label>("nAlphaBounds", 3)),
-    isoFaceTol_(modelDict_.getOrDefault<scalar>("isoFaceTol", 1e-8)),
-    surfCellTol_(modelDict_.getOrDefault<scalar>("surfCellTol", 1e-8)),
+    nAlphaBounds_
+    (
+        entryRange::atLeast(0).getOrDefault<label>
+        (
+            modelDict_,
+            "nAlphaBounds",
+            3
+        )
+    ),
+    isoFaceTol_(reconstructionSchemes::isoFaceTol(modelDict_)),
+    surfCellTol_(reconstructionSchemes::surfCellTol(modelDict_)),
     writeIsoFaces_(modelDict_.getOrDefault<bool>("writeIsoFaces", false)),
     surfaceCells_(label(0.2*mesh_.nCells())),
     faceCutter_(mesh_, alpha1),
@@ -45,6 +54,9 @@ Foam::advection::geometricAdvection::geometricAdvection
     maxBoundIter_(maxBoundIter),
     reportBoundCap_(reportBoundCap)
 {
+    // Read again at every step; refused here already when out of range
+    snapTol();
+
     if (Pstream::parRun())
     {
         computeMeshData();
@@ -364,11 +376,23 @@ void Foam::advection::geometricAdvection::extendMarkedCells
 }
 
 
+Foam::scalar Foam::advection::geometricAdvection::snapTol() const
+{
+    // From 0.5 on every value would snap to 0 or 1
+    return entryRange::closedOpen(0, 0.5).getOrDefault<scalar>
+    (
+        modelDict_,
+        "snapTol",
+        0
+    );
+}
+
+
 void Foam::advection::geometricAdvection::applyBruteForceBounding()
 {
     bool alpha1Changed = false;
 
-    const scalar snapTol = modelDict_.getOrDefault<scalar>("snapTol", 0);
+    const scalar snapTol = this->snapTol();
     if (snapTol > 0)
     {
         const volScalarField above(alpha1_ - (1 - snapTol));

@@ -23,8 +23,9 @@ Description
     cyclic) are copied, negated, to the other side, so both halves carry
     the same volume: periodic and decomposed runs conserve phase volume.
 
-    Keys of the model dictionary: nAlphaBounds (3), snapTol (0), clip (true);
-    isoFaceTol, surfCellTol and writeIsoFaces are accepted without effect.
+    Keys of the model dictionary: nAlphaBounds (3, at least 0), snapTol (0,
+    in [0, 0.5)), clip (true); isoFaceTol and surfCellTol (in (0, 0.5), used
+    by the reconstruction) and writeIsoFaces are accepted without effect.
 
 SourceFiles
     geometricAdvection.C
@@ -246,6 +247,10 @@ protected:
                 const SpType& Sp,
                 const SuType& Su
             );
+
+            //- Entry "snapTol" of the model dictionary (default 0), in
+            //  [0, 0.5)
+            scalar snapTol() const;
 
             //- Optional snapping (snapTol) and clipping (clip) of alpha1
             void applyBruteForceBounding();

@@ -102,7 +102,7 @@ Foam::reconstruction::areaFractionReconstruction::areaFractionReconstruction
 :
     gradAlpha(typeName, alpha1, phi, U, dict),
     mesh_(alpha1.mesh()),
-    surfCellTol_(modelDict().getOrDefault<scalar>("surfCellTol", 1e-8)),
+    surfCellTol_(surfCellTol(modelDict())),
     alphaf_
     (
         fieldEntry(alpha1, "alphaf", typeName, IOobject::AUTO_WRITE),

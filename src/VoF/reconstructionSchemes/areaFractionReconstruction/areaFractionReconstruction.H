@@ -29,7 +29,7 @@ Description
 
     Key of the solver entry (optional):
     \verbatim
-        surfCellTol     1e-8;
+        surfCellTol     1e-8;   // in (0, 0.5)
     \endverbatim
 
 SourceFiles

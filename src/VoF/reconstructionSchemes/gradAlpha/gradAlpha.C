@@ -33,8 +33,8 @@ Foam::reconstruction::gradAlpha::gradAlpha
     reconstructionSchemes(type, alpha1, phi, U, dict),
     mesh_(alpha1.mesh()),
     interfaceNormal_(),
-    isoFaceTol_(modelDict().getOrDefault<scalar>("isoFaceTol", 1e-8)),
-    surfCellTol_(modelDict().getOrDefault<scalar>("surfCellTol", 1e-8)),
+    isoFaceTol_(isoFaceTol(modelDict())),
+    surfCellTol_(surfCellTol(modelDict())),
     sIterPLIC_(mesh_, surfCellTol_)
 {
     reconstruct(true);

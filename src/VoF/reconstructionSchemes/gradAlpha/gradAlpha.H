@@ -17,8 +17,8 @@ Description
 
     Keys of the solver entry (optional):
     \verbatim
-        isoFaceTol      1e-8;   // tolerance of the plane search
-        surfCellTol     1e-8;   // band of interface cells
+        isoFaceTol      1e-8;   // tolerance of the plane search, (0, 0.5)
+        surfCellTol     1e-8;   // band of interface cells, (0, 0.5)
     \endverbatim
 
     (Not the curvature model of the same type name in the surface-force

@@ -33,8 +33,8 @@ Foam::reconstruction::isoAlpha::isoAlpha
     reconstructionSchemes(typeName, alpha1, phi, U, dict),
     mesh_(alpha1.mesh()),
     ap_(mesh_.nPoints(), Zero),
-    isoFaceTol_(modelDict().getOrDefault<scalar>("isoFaceTol", 1e-8)),
-    surfCellTol_(modelDict().getOrDefault<scalar>("surfCellTol", 1e-8)),
+    isoFaceTol_(isoFaceTol(modelDict())),
+    surfCellTol_(surfCellTol(modelDict())),
     surfIter_(mesh_, ap_, surfCellTol_)
 {
     reconstruct(true);

@@ -18,8 +18,8 @@ Description
 
     Keys of the solver entry (optional):
     \verbatim
-        isoFaceTol      1e-8;   // tolerance of the iso-value search
-        surfCellTol     1e-8;   // band of interface cells
+        isoFaceTol      1e-8;   // tolerance of the iso-value search, (0, 0.5)
+        surfCellTol     1e-8;   // band of interface cells, (0, 0.5)
     \endverbatim
 
 SourceFiles

@@ -4,6 +4,7 @@
 \*---------------------------------------------------------------------------*/
 
 #include "isoSurfaceReconstruction.H"
+#include "entryRange.H"
 #include "volPointInterpolation.H"
 #include "profiling.H"
 #include "addToRunTimeSelectionTable.H"
@@ -34,7 +35,10 @@ Foam::reconstruction::isoSurface::isoSurface
     mesh_(alpha1.mesh()),
     ap_(mesh_.nPoints(), Zero),
     cutCell_(mesh_, ap_),
-    iso_(modelDict().getOrDefault<scalar>("iso", 0.5))
+    iso_
+    (
+        entryRange::open(0, 1).getOrDefault<scalar>(modelDict(), "iso", 0.5)
+    )
 {}
 
 

@@ -15,7 +15,7 @@ Description
 
     Key of the solver entry (optional):
     \verbatim
-        iso     0.5;    // the iso value
+        iso     0.5;    // the iso value, in (0, 1)
     \endverbatim
 
     (Header named so as not to hide OpenFOAM's sampling isoSurface.H.)

@@ -4,6 +4,7 @@
 \*---------------------------------------------------------------------------*/
 
 #include "plicRDF.H"
+#include "entryRange.H"
 #include "zoneDistribute.H"
 #include "leastSquareGrad.H"
 #include "cutFacePLIC.H"
@@ -355,11 +356,19 @@ Foam::reconstruction::plicRDF::plicRDF
     reconstructionSchemes(typeName, alpha1, phi, U, dict),
     mesh_(alpha1.mesh()),
     normalEstimates_(),
-    isoFaceTol_(modelDict().getOrDefault<scalar>("isoFaceTol", 1e-8)),
-    surfCellTol_(modelDict().getOrDefault<scalar>("surfCellTol", 1e-8)),
+    isoFaceTol_(isoFaceTol(modelDict())),
+    surfCellTol_(surfCellTol(modelDict())),
     tol_(modelDict().getOrDefault<scalar>("tol", 1e-6)),
     relTol_(modelDict().getOrDefault<scalar>("relTol", 0.1)),
-    iterations_(modelDict().getOrDefault<label>("iterations", 5)),
+    iterations_
+    (
+        entryRange::atLeast(1).getOrDefault<label>
+        (
+            modelDict(),
+            "iterations",
+            5
+        )
+    ),
     interpolateNormal_
     (
         modelDict().getOrDefault<bool>("interpolateNormal", true)

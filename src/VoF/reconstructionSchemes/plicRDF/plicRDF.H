@@ -30,11 +30,11 @@ Description
 
     Keys of the solver entry (optional):
     \verbatim
-        isoFaceTol          1e-8;   // tolerance of the plane search
-        surfCellTol         1e-8;   // band of interface cells
+        isoFaceTol          1e-8;   // tolerance of the plane search, (0, 0.5)
+        surfCellTol         1e-8;   // band of interface cells, (0, 0.5)
         tol                 1e-6;   // absolute residual
         relTol              0.1;    // normalised residual
-        iterations          5;      // passes at most
+        iterations          5;      // passes at most, >= 1
         interpolateNormal   true;   // first estimates from the last normals
     \endverbatim
 

@@ -8,6 +8,7 @@
 #include "zoneDistribute.H"
 #include "leastSquareGrad.H"
 #include "cutCellPLIC.H"
+#include "entryRange.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -263,6 +264,31 @@ Foam::reconstructionSchemes::reconstructionSchemes
     interfaceLabels_()
 {
     interfaceLabels_.reserve(interfaceReserve(alpha1.mesh().nCells()));
+}
+
+
+// * * * * * * * * * * * * * Static Member Functions * * * * * * * * * * * * //
+
+Foam::scalar Foam::reconstructionSchemes::surfCellTol(const dictionary& dict)
+{
+    // From 0.5 on no cell would count as an interface cell
+    return entryRange::open(0, 0.5).getOrDefault<scalar>
+    (
+        dict,
+        "surfCellTol",
+        1e-8
+    );
+}
+
+
+Foam::scalar Foam::reconstructionSchemes::isoFaceTol(const dictionary& dict)
+{
+    return entryRange::open(0, 0.5).getOrDefault<scalar>
+    (
+        dict,
+        "isoFaceTol",
+        1e-8
+    );
 }
 
 

@@ -224,6 +224,18 @@ public:
     virtual ~reconstructionSchemes() = default;
 
 
+    // Static Member Functions
+
+        //- Entry "surfCellTol" of dict (default 1e-8), in (0, 0.5): cells
+        //  with surfCellTol < alpha < 1 - surfCellTol are interface cells
+        static scalar surfCellTol(const dictionary& dict);
+
+        //- Entry "isoFaceTol" of dict (default 1e-8), in (0, 0.5): the
+        //  tolerance on the volume fraction of the plane and iso-value
+        //  searches
+        static scalar isoFaceTol(const dictionary& dict);
+
+
     // Member Functions
 
         //- Reconstruct the interface from the current phase fraction;

@@ -6,6 +6,7 @@
 #include "propertyModelTools.H"
 #include "fvc.H"
 #include "OStringStream.H"
+#include "fieldChecks.H"
 
 // * * * * * * * * * * * * * * * Local Functions * * * * * * * * * * * * * //
 
@@ -296,6 +297,11 @@ bool Foam::propertyModelTools::makeField
     const bool fromFile = io.typeHeaderOk<volScalarField>(true);
 
     ptr.reset(new volScalarField(io, U.mesh(), value, patchType));
+
+    if (fromFile)
+    {
+        fieldChecks::requireFinite(*ptr);
+    }
 
     return fromFile;
 }

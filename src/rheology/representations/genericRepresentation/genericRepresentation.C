@@ -7,6 +7,7 @@
 #include "fvmLaplacian.H"
 #include "fvc.H"
 #include "conformationEquation.H"
+#include "fieldChecks.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -130,7 +131,7 @@ void Foam::genericRepresentation::initConformation()
     {
         fallbackPattern();
     }
-    checkDimensions();
+    checkStartFields();
     applyStandardPattern();
     clearData();
     logBSD();
@@ -169,15 +170,16 @@ bool Foam::genericRepresentation::checkPatterns()
 }
 
 
-bool Foam::genericRepresentation::checkDimensions() const
+bool Foam::genericRepresentation::checkStartFields() const
 {
-    // Every later use of a field with other dimensions ends in an abort
-    // that names no file: refuse it here, naming the file
+    // Every later use of a field with other dimensions ends in an abort,
+    // of one with a value that is not finite in a floating-point
+    // exception, that names no file: refuse them here, naming the file
     const auto refuse = [](const volSymmTensorField& fld, const dimensionSet& ds)
     {
         FatalIOError
         (
-            "Foam::genericRepresentation::checkDimensions() const",
+            "Foam::genericRepresentation::checkStartFields() const",
             __FILE__,
             __LINE__,
             fld.objectPath(),
@@ -199,6 +201,13 @@ bool Foam::genericRepresentation::checkDimensions() const
         refuse(A_, dimless);
         return false;
     }
+
+    fieldChecks::requireFinite(tau_);
+    if (A_.readOpt() != IOobject::NO_READ)
+    {
+        fieldChecks::requireFinite(A_);
+    }
+
     return true;
 }
 
@@ -363,7 +372,7 @@ Foam::genericRepresentation::genericRepresentation
     CPtr_(nullptr),
     pattern_(standard)
 {
-    checkDimensions();
+    checkStartFields();
     clearData();
     applyStandardPattern();
     logBSD();
@@ -392,7 +401,7 @@ Foam::genericRepresentation::genericRepresentation
     CPtr_(nullptr),
     pattern_(standard)
 {
-    checkDimensions();
+    checkStartFields();
     clearData();
 }
 

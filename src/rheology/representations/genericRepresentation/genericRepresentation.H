@@ -160,8 +160,9 @@ protected:
         bool checkPatterns();
 
         //- Fatal input error, naming the field file, on wrong dimensions
-        //  of tau or A (first mismatch only); true otherwise
-        bool checkDimensions() const;
+        //  of tau or A (first mismatch only) or on a value that is not
+        //  finite (fieldChecks::requireFinite); true otherwise
+        bool checkStartFields() const;
 
         //- Delete the stored conformation field
         void clearData();

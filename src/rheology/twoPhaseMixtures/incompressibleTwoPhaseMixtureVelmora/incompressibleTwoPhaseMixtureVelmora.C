@@ -6,6 +6,7 @@
 #include "incompressibleTwoPhaseMixtureVelmora.H"
 #include "conformationEquation.H"
 #include "propertyModelTools.H"
+#include "fieldChecks.H"
 #include "calculatedFvPatchFields.H"
 #include "surfaceInterpolate.H"
 
@@ -206,6 +207,14 @@ incompressibleTwoPhaseMixtureVelmora
     ),
     alpha1f_()
 {
+    // A phase fraction that is not finite or lies outside [0, 1] would end
+    // the run in a floating-point exception or lose phase volume unnoticed
+    fieldChecks::requireFinite(alpha1());
+    if (fieldChecks::boundFraction(alpha1()))
+    {
+        alpha2() == scalar(1) - alpha1();
+    }
+
     Info<< "Starting to construct rheologicalModel" << nl << endl;
     readUpdateAlpha();
 
