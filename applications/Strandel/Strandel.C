@@ -48,6 +48,7 @@ int main(int argc, char *argv[])
     #include "createDynamicFvMesh.H"
     #include "initContinuityErrs.H"
     #include "createDyMControls.H"
+    fieldChecks::checkTimeStepLimits(runTime, maxCo, maxDeltaT);
     #include "createFields.H"
     #include "createUfIfPresent.H"
     if (Uf.valid())
@@ -64,6 +65,7 @@ int main(int argc, char *argv[])
     while (runTime.run())
     {
         #include "readDyMControls.H"
+        fieldChecks::checkTimeStepLimits(runTime, maxCo, maxDeltaT);
         #include "CourantNo.H"
         #include "setDeltaT.H"
 

@@ -186,4 +186,28 @@ bool Foam::fieldChecks::boundFraction(volScalarField& alpha, const scalar tol)
 }
 
 
+void Foam::fieldChecks::checkTimeStepLimits
+(
+    const Time& runTime,
+    const scalar maxCo,
+    const scalar maxDeltaT
+)
+{
+    const std::pair<const char*, scalar> limits[] =
+        {{"maxCo", maxCo}, {"maxDeltaT", maxDeltaT}};
+
+    for (const auto& limit : limits)
+    {
+        if (!(limit.second > 0))
+        {
+            FatalIOErrorInFunction(runTime.controlDict())
+                << "Invalid " << limit.first << ' ' << limit.second << " in "
+                << runTime.controlDict().name() << ": the time-step"
+                << " adjustment needs " << limit.first << " > 0"
+                << exit(FatalIOError);
+        }
+    }
+}
+
+
 // ************************************************************************* //

@@ -16,7 +16,9 @@ Description
         that squares and products of two values stay finite;
       - boundFraction: a phase fraction lies in [0, 1]; values outside by
         more than a tolerance are refused, smaller excursions are clipped
-        and the change of the phase volume is logged.
+        and the change of the phase volume is logged;
+
+    and of the time-step limits of controlDict (checkTimeStepLimits).
 
 SourceFiles
     fieldChecks.C
@@ -28,6 +30,7 @@ SourceFiles
 #define fieldChecks_H
 
 #include "volFields.H"
+#include "Time.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
@@ -70,6 +73,18 @@ void refuseNonFinite
 //  of the change of the phase volume (collective); true when a value
 //  was clipped
 bool boundFraction(volScalarField& alpha, const scalar tol = fractionTol);
+
+//- Fatal input error on controlDict unless maxCo and maxDeltaT, as the
+//  programs read them, are positive, whether adjustTimeStep is on or not
+//  (it may be turned on while the run goes): the adjustment scales the
+//  step by maxCo and caps it at maxDeltaT, and a step of zero or less ends
+//  in a floating-point exception
+void checkTimeStepLimits
+(
+    const Time& runTime,
+    const scalar maxCo,
+    const scalar maxDeltaT
+);
 
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
