@@ -150,11 +150,13 @@ autoPtr<advectionSchemes> advector
     advectionSchemes::New(alpha1, phi, U)
 );
 
-// Face area fractions of the reconstructed interface ("alphaf")
+// Face area fractions of the reconstructed interface ("alphaf"), always
+// taken from the advection scheme's interface: no interface of its own
 reconstruction::areaFractionReconstruction areaFractions
 (
     alpha1,
     phi,
     U,
-    advector->modelDict()
+    advector->modelDict(),
+    false
 );

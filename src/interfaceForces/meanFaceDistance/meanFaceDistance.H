@@ -39,7 +39,7 @@ class meanFaceDistance
     // Private data
 
         //- Mean face distance per cell (unregistered)
-        const volScalarField distance_;
+        volScalarField distance_;
 
 
 public:
