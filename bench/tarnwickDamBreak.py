@@ -17,10 +17,15 @@ Prints the CPU time per step (from the ExecutionTime lines, start-up
 excluded; the fastest of --repeat runs), its ratio to interIsoFoam's, the
 peak resident memory (/usr/bin/time -v) and the largest drift of the phase
 volume over the run (relative).  Target: Tarnwick's Newtonian set-up at
-most 1.2 x interIsoFoam per step.
+most 1.2 x interIsoFoam per step.  With --build NAME=DIR (repeatable) the
+Tarnwick runs are made with the programs and libraries of each platform
+directory DIR (bin/ and lib/ of a build), interleaved: before/after
+comparisons under the same load.  --runs picks Tarnwick runs by their
+first word after "Tarnwick" (isoAlpha, plicRDF, log-conformation).
 
     bench/tarnwickDamBreak.py [--n 96] [--steps 200] [--dt 2e-4]
                               [--repeat 2] [--curvature gradAlpha] [--keep]
+                              [--build NAME=DIR ...] [--runs isoAlpha,...]
 """
 
 import argparse
@@ -45,6 +50,9 @@ ap.add_argument("--dt", type=float, default=2e-4)
 ap.add_argument("--repeat", type=int, default=2)
 ap.add_argument("--curvature", default="gradAlpha")
 ap.add_argument("--keep", action="store_true", help="keep the cases")
+ap.add_argument("--build", action="append", default=[],
+                help="NAME=DIR: Tarnwick from DIR/bin with DIR/lib")
+ap.add_argument("--runs", default="isoAlpha,plicRDF,log-conformation")
 args = ap.parse_args()
 
 L = 0.584
@@ -70,11 +78,32 @@ RUNS = {
         lam=0.01),
 }
 
+wanted = args.runs.split(",")
+RUNS = {name: kw for name, kw in RUNS.items()
+        if name == "interIsoFoam" or name.split()[1] in wanted}
+if args.build:
+    RUNS = dict([("interIsoFoam", (RUNS["interIsoFoam"], None))] + [
+        ("{} [{}]".format(name, label), (kw, platform))
+        for label, platform in (b.split("=", 1) for b in args.build)
+        for name, kw in RUNS.items() if name != "interIsoFoam"])
+else:
+    RUNS = {name: (kw, None) for name, kw in RUNS.items()}
+
 root = cc.tempCase("benchTarnwick")
 
 
-def timed(case, app):
+def environment(platform):
+    env = dict(os.environ)
+    if platform:
+        env["PATH"] = os.path.join(platform, "bin") + ":" + env["PATH"]
+        env["LD_LIBRARY_PATH"] = os.path.join(platform, "lib") + ":" \
+            + env.get("LD_LIBRARY_PATH", "")
+    return env
+
+
+def timed(case, app, platform=None):
     proc = subprocess.run(["/usr/bin/time", "-v", app], cwd=case,
+                          env=environment(platform),
                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                           universal_newlines=True)
     with open(os.path.join(case, "log." + app), "w") as f:
@@ -94,21 +123,23 @@ def timed(case, app):
 
 best = {}
 for k in range(args.repeat):
-    for name, kw in RUNS.items():
+    for name, (kw, platform) in RUNS.items():
         case = os.path.join(root, "%s_%d" % (re.sub(r"\W+", "_", name), k))
         p = tp.writeCase(case, **dict(base, **kw))
-        result = timed(case, p["solver"])
+        result = timed(case, p["solver"], platform)
         if name not in best or result[0] < best[name][0]:
             best[name] = result
 
 ref = best["interIsoFoam"][0]
 print("\nDam break {0} x {0} cells, {1} steps of {2:g} s".format(
     args.n, args.steps, args.dt))
-print("%-34s %12s %8s %10s %14s" % ("run", "CPU/step (s)", "ratio",
-                                    "memory MB", "volume drift"))
+refMem = best["interIsoFoam"][1]
+print("%-44s %12s %8s %10s %8s %14s" % ("run", "CPU/step (s)", "ratio",
+                                        "memory MB", "ratio",
+                                        "volume drift"))
 for name, (perStep, mem, drift) in best.items():
-    print("%-34s %12.4g %8.3f %10.1f %14.2e" % (name, perStep, perStep/ref,
-                                                mem, drift))
+    print("%-44s %12.4g %8.3f %10.1f %8.3f %14.2e" % (
+        name, perStep, perStep/ref, mem, mem/refMem, drift))
 
 if args.keep:
     print("cases kept in", root)

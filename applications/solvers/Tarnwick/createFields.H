@@ -173,11 +173,13 @@ autoPtr<advectionSchemes> advector
 // Read again in every outer iteration; refused here already when below 1
 advectionSchemes::nAlphaSubCycles(advector->modelDict());
 
-// Face area fractions of the reconstructed interface ("alphaf")
+// Face area fractions of the reconstructed interface ("alphaf"), always
+// taken from the advection scheme's interface: no interface of its own
 reconstruction::areaFractionReconstruction areaFractions
 (
     alpha1,
     phi,
     U,
-    advector->modelDict()
+    advector->modelDict(),
+    false
 );

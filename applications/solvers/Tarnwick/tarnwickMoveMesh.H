@@ -5,9 +5,15 @@
 // on a changed mesh the phase fraction is rebuilt from it, the second
 // phase fraction and the density follow (with their old-time levels), and
 // with correctPhi the flux is rebuilt from the face velocity and made
-// divergence-free again.
+// divergence-free again.  A static mesh never changes: nothing reads that
+// reconstruction before the advection, and an advection scheme that
+// reconstructs first makes it again from the same phase fraction, so it
+// is left to the scheme.
 
-interface.reconstruct(true);
+if (mesh.dynamic() || !advector->reconstructsFirst())
+{
+    interface.reconstruct(true);
+}
 
 mesh.update();
 

@@ -4,15 +4,54 @@
 \*---------------------------------------------------------------------------*/
 
 #include "surfaceForces.H"
-#include "fvcAverage.H"
+#include "meanFaceDistance.H"
 
-// * * * * * * * * * * * * * * * Local Data  * * * * * * * * * * * * * * * * //
+// * * * * * * * * * * * * * * * Local Functions * * * * * * * * * * * * * //
 
 namespace
 {
-    // 2*pi, as the limit is defined
-    const Foam::scalar twoPi = 6.283185307179586;
+
+using namespace Foam;
+
+// 2*pi, as the limit is defined
+const scalar twoPi = 6.283185307179586;
+
+//- Length scale of a cell (or boundary face) of phase fraction a and mean
+//  face distance d: d where 0.001 <= a <= 0.999, 1e15 m elsewhere
+inline scalar lengthScale(const scalar a, const scalar d)
+{
+    const scalar isInterface = pos0(a - 0.001)*pos0(0.999 - a);
+    return isInterface*d + neg0(isInterface - 0.5)*1e15;
 }
+
+
+//- The smallest of least and rho(i) cube(dx)/(2 pi (sigma + 1e-15)) over
+//  the values given, dx the length scale of each: the square of the
+//  smallest limit (the root rises with its argument)
+template<class Rho, class Cube>
+scalar smallestRatio
+(
+    const UList<scalar>& alpha,
+    const UList<scalar>& distance,
+    const UList<scalar>& sigma,
+    const Rho& rho,
+    const Cube& cube,
+    scalar least
+)
+{
+    forAll(alpha, i)
+    {
+        least = min
+        (
+            least,
+            rho(i)*cube(lengthScale(alpha[i], distance[i]))
+           /(twoPi*(sigma[i] + 1e-15))
+        );
+    }
+    return least;
+}
+
+} // End anonymous namespace
 
 
 // * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
@@ -36,21 +75,6 @@ Foam::surfaceForces::surfaceForces
 {}
 
 
-// * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
-
-Foam::tmp<Foam::volScalarField> Foam::surfaceForces::interfaceLength() const
-{
-    const volScalarField isInterface
-    (
-        pos0(alpha1_ - 0.001)*pos0(0.999 - alpha1_)
-    );
-
-    return
-        isInterface*fvc::average(mag(mesh_.delta()))
-      + neg0(isInterface - 0.5)*dimensionedScalar("L", dimLength, 1e15);
-}
-
-
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
 Foam::scalar Foam::surfaceForces::capillaryDt
@@ -59,21 +83,25 @@ Foam::scalar Foam::surfaceForces::capillaryDt
     const volScalarField& rho2
 ) const
 {
-    const tmp<volScalarField> tdx(interfaceLength());
+    const volScalarField& dx = meanFaceDistance::New(mesh_).distance();
     const tmp<volScalarField> tsigma
     (
         surfaceTensionModel_->sigmaModel().sigma()
     );
+    const scalarField& r1 = rho1.primitiveField();
+    const scalarField& r2 = rho2.primitiveField();
 
-    return gMin
+    // Cell values only
+    const scalar least = smallestRatio
     (
-        sqrt
-        (
-            (rho1.primitiveField() + rho2.primitiveField())
-           *pow3(tdx().primitiveField())
-           /(twoPi*(tsigma().primitiveField() + 1e-15))
-        )
+        alpha1_.primitiveField(),
+        dx.primitiveField(),
+        tsigma().primitiveField(),
+        [&](const label i) { return r1[i] + r2[i]; },
+        [](const scalar L) { return pow3(L); },
+        VGREAT
     );
+    return sqrt(returnReduce(least, minOp<scalar>()));
 }
 
 
@@ -83,18 +111,45 @@ Foam::scalar Foam::surfaceForces::capillaryDt
     dimensionedScalar rho2
 ) const
 {
-    const dimensionedScalar smallSigma("smallSigma", dimMass/sqr(dimTime), 1e-15);
-
-    const volScalarField limit
+    const scalar rho = (rho1 + rho2).value();
+    const volScalarField& dx = meanFaceDistance::New(mesh_).distance();
+    const tmp<volScalarField> tsigma
     (
-        sqrt
-        (
-            (rho1 + rho2)*pow(interfaceLength(), 3)
-           /(twoPi*(surfaceTensionModel_->sigmaModel().sigma() + smallSigma))
-        )
+        surfaceTensionModel_->sigmaModel().sigma()
     );
+    const volScalarField& sigma = tsigma();
 
-    return returnReduce(min(limit).value(), minOp<scalar>());
+    // Cell and boundary values, the cube of the length outside the
+    // interface (1e15 m) taken once
+    const scalar farCube = pow(scalar(1e15), 3);
+    auto cube = [farCube](const scalar L)
+    {
+        return (L == 1e15) ? farCube : pow(L, 3);
+    };
+    auto uniform = [rho](const label) { return rho; };
+
+    scalar least = smallestRatio
+    (
+        alpha1_.primitiveField(),
+        dx.primitiveField(),
+        sigma.primitiveField(),
+        uniform,
+        cube,
+        VGREAT
+    );
+    forAll(alpha1_.boundaryField(), patchi)
+    {
+        least = smallestRatio
+        (
+            alpha1_.boundaryField()[patchi],
+            dx.boundaryField()[patchi],
+            sigma.boundaryField()[patchi],
+            uniform,
+            cube,
+            least
+        );
+    }
+    return sqrt(returnReduce(least, minOp<scalar>()));
 }
 
 

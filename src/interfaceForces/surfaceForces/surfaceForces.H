@@ -16,7 +16,9 @@ Description
         dt_sigma = min over cells of sqrt((rho1 + rho2)*dx^3/(2 pi (sigma + 1e-15)))
 
     where dx is the mean face distance of the cell in interface cells
-    (0.001 <= alpha1 <= 0.999) and 1e15 m elsewhere.
+    (0.001 <= alpha1 <= 0.999) and 1e15 m elsewhere (boundary faces too,
+    with their own distance, for the overload with phase densities).  The
+    mean face distances are kept with the mesh (meanFaceDistance).
 
     \verbatim
     surfaceForces
@@ -71,13 +73,6 @@ class surfaceForces
 
         //- Acceleration model
         autoPtr<accelerationForceModel> accelerationModel_;
-
-
-    // Private Member Functions
-
-        //- Length scale per cell: the mean face distance in interface
-        //  cells, 1e15 m elsewhere
-        tmp<volScalarField> interfaceLength() const;
 
 
 public:

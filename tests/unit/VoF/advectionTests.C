@@ -6,7 +6,8 @@ Description
     Interface advection:
     - selection by "advectionScheme" (log line; missing or unknown names
       are fatal input errors listing the sorted valid names) and the mass
-      flux of the mixture;
+      flux of the mixture; the geometric schemes reconstruct the interface
+      from the phase fraction at the start of each step;
     - conservation in a closed box with a frozen divergence-free vortex:
       with "clip off" the phase volume stays constant to 1e-12 over 200
       steps for both geometric schemes and each reconstruction, and the
@@ -112,6 +113,62 @@ TEST(advectionSelection, selectsByNameAndLogs)
             )
         );
         EXPECT_EQ(&scheme->surf(), &ac.mesh().lookupObject<reconstructionSchemes>("reconstructionScheme"));
+    }
+}
+
+
+TEST(advectionSelection, geometricSchemesReconstructFirst)
+{
+    // The scheme's interface after a step is the reconstruction of the
+    // phase fraction at the start of the step (changed after the scheme
+    // was built), made inside advect: a reconstruction just before advect
+    // would be made again.  MULESScheme does not reconstruct.
+    for (const char* name : {"isoAdvection", "geoAdvection", "MULESScheme"})
+    {
+        SCOPED_TRACE(name);
+        advectionCase ac
+        (
+            "advectFirst",
+            {
+                {"advectionScheme", name},
+                {"reconstructionScheme", "isoAlpha"},
+                {"nAlphaCorr", "1"},
+                {"nAlphaSubCycles", "1"},
+                {"cAlpha", "1"}
+            }
+        );
+        vortexCase(ac, 16);
+        ::testing::internal::CaptureStdout();
+        autoPtr<advectionSchemes> scheme = ac.scheme();
+        ::testing::internal::GetCapturedStdout();
+
+        const bool geometric = (std::string(name) != "MULESScheme");
+        EXPECT_EQ(scheme->reconstructsFirst(), geometric);
+        if (!geometric)
+        {
+            continue;
+        }
+
+        ac.setDisc(point(0.45, 0.62, 0), 0.21, 1.0/16, 6);
+        volScalarField start("alphaStart.water", ac.alpha());
+        ::testing::internal::CaptureStdout();
+        autoPtr<reconstructionSchemes> fresh
+        (
+            reconstructionSchemes::New
+            (
+                start, ac.phi(), ac.U(), scheme->modelDict()
+            )
+        );
+        ac.step(scheme());
+        ::testing::internal::GetCapturedStdout();
+
+        const volVectorField& n = scheme->surf().normal();
+        EXPECT_GT(gMax(mag(fresh->normal().primitiveField())), 0);
+        EXPECT_EQ
+        (
+            gMax(mag(n.primitiveField() - fresh->normal().primitiveField())),
+            0
+        );
     }
 }
 

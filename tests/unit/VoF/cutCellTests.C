@@ -526,14 +526,16 @@ TEST(cutCellIso, UnitCubeWithHeightAsPointField)
     EXPECT_NEAR(mag(cutter.faceArea() - vector(0, 0, 1)), 0, 1e-15);
     EXPECT_NEAR(mag(cutter.faceCentre() - point(0.5, 0.5, 0.5)), 0, 1e-15);
 
-    // Curved point fields cut each side face as four triangles about its
-    // centre: the polygon has the side faces' centres as vertices too
+    // The side faces' values rise and fall once around them: each is cut
+    // along its edges, and the polygon is the square of the mid-edge
+    // points, one at each corner of the cross-section
     const DynamicList<point>& poly = cutter.facePoints();
-    EXPECT_EQ(poly.size(), 8);
+    EXPECT_EQ(poly.size(), 4);
     for (const point& p : poly)
     {
         EXPECT_EQ(p.z(), 0.5);
-        EXPECT_NEAR(cmptMax(cmptMag(p - point(0.5, 0.5, 0.5))), 0.5, 1e-15);
+        EXPECT_NEAR(mag(p.x() - 0.5), 0.5, 1e-15);
+        EXPECT_NEAR(mag(p.y() - 0.5), 0.5, 1e-15);
     }
 
     const scalarField tooShort(3, 0);

@@ -317,6 +317,71 @@ TEST_F(cutFaceTest, IsoCutterCutsAtMidEdgesAndSnapsNearValues)
 }
 
 
+TEST_F(cutFaceTest, IsoCutterKeepsSeparatePiecesOfASaddleApart)
+{
+    // f = (x - 0.5)(y - 0.5): on the bottom face the values rise and fall
+    // twice around it (0.25, -0.25, 0.25, -0.25 at the corners), so the
+    // face is cut as the fan about its centre (mean value 0 there) at every
+    // cut value.  Cut at 0.05 the corners (0, 0) and (1, 1) are separate
+    // triangles of area 0.08 in each of their two fan triangles (0.32 in
+    // all; the walk along the edges would join them across the centre,
+    // 0.64), each piece bounded by two interface segments, and the area
+    // (0.5 - 2t)(1 - 4t) moves continuously with the cut value t; cut at
+    // -0.05 the face keeps the complement, 0.68.  On the side faces the
+    // values rise and fall once: walked, half the face at 0.
+    const pointField& pts = mesh().points();
+    const scalarField f
+    (
+        (pts.component(vector::X) - 0.5)*(pts.component(vector::Y) - 0.5)
+    );
+    cutFaceIso cutter(mesh(), f);
+
+    label bottom = -1;
+    label side = -1;
+    forAll(mesh().faceCentres(), facei)
+    {
+        const point& c = mesh().faceCentres()[facei];
+        if (c.z() < 0.01)
+        {
+            bottom = facei;
+        }
+        else if (mag(c.z() - 0.5) < 1e-12 && c.x() < 0.01)
+        {
+            side = facei;
+        }
+    }
+    ASSERT_GE(bottom, 0);
+    ASSERT_GE(side, 0);
+
+    struct expectation
+    {
+        scalar cutValue;
+        scalar area;
+        label nSegments;
+    };
+    for
+    (
+        const expectation& e
+      : {
+            expectation{0.05, 0.32, 4},
+            expectation{-0.05, 0.68, 4},
+            expectation{0.05 + 1e-9, (0.4 - 2e-9)*(0.8 - 4e-9), 4},
+            expectation{0, 0.5, 4}
+        }
+    )
+    {
+        EXPECT_EQ(cutter.calcSubFace(bottom, e.cutValue), 0) << e.cutValue;
+        EXPECT_NEAR(mag(cutter.subFaceArea()), e.area, 1e-12) << e.cutValue;
+        EXPECT_EQ(cutter.surfaceSegments().size(), 2*e.nSegments)
+            << e.cutValue;
+    }
+
+    EXPECT_EQ(cutter.calcSubFace(side, 0), 0);
+    EXPECT_NEAR(mag(cutter.subFaceArea()), 0.5, 1e-15);
+    EXPECT_EQ(cutter.surfaceSegments().size(), 2);
+}
+
+
 TEST_F(cutFaceTest, IsoCutterRefusesAFieldOfTheWrongSize)
 {
     scalarField f(mesh().nPoints() - 1, 0);

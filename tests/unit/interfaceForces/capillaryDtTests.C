@@ -7,8 +7,8 @@ Description
     sqrt((rho1 + rho2)*dx^3/(2 pi (sigma + 1e-15))): interface cells of a
     uniform and of a graded mesh (dx the face-area-weighted mean distance
     to the neighbouring cell centres), no interface (dx = 1e15 m), zero
-    surface tension, the bounds 0.001 and 0.999 of an interface cell, and
-    cell-wise densities.
+    surface tension, the bounds 0.001 and 0.999 of an interface cell,
+    cell-wise densities, and a mesh that moves after the first limit.
 
 \*---------------------------------------------------------------------------*/
 
@@ -157,6 +157,45 @@ TEST(capillaryDt, gradedMeshAndCellDensities)
     rho1[centre] = 3000;
     rho2[centre] = 5;
     EXPECT_NEAR(sf.capillaryDt(rho1, rho2)/limit(3005, dx, 0.07), 1, 1e-12);
+}
+
+
+// The mean face distances are kept with the mesh: after the mesh moves
+// (every point twice as far from the origin) the limit follows the new
+// spacing of 0.2 m, as a freshly built owner gives it
+TEST(capillaryDt, followsTheMovedMesh)
+{
+    forcesCase fc
+    (
+        "capillaryDtMoved", 6, 6, 6, vector(0.6, 0.6, 0.6), "patch"
+    );
+    fc.makeAlpha(blob(vector(0.3, 0.3, 0.3), 0.1, 0.5));
+    ::testing::internal::CaptureStdout();
+    const surfaceForces& sf = fc.build();
+    ::testing::internal::GetCapturedStdout();
+    const dimensionedScalar rho1("v", dimDensity, 1000);
+    const dimensionedScalar rho2("v", dimDensity, 1);
+
+    EXPECT_NEAR(sf.capillaryDt(rho1, rho2)/limit(1001, 0.1, 0.07), 1, 1e-12);
+
+    fvMesh& mesh = fc.mesh();
+    const pointField moved(2*mesh.points());
+    mesh.movePoints(moved);
+
+    EXPECT_NEAR(sf.capillaryDt(rho1, rho2)/limit(1001, 0.2, 0.07), 1, 1e-12);
+    const volScalarField rho1Field
+    (
+        IOobject("rho1", "0", mesh),
+        mesh,
+        rho1
+    );
+    const volScalarField rho2Field("rho2", rho1Field/1000);
+    EXPECT_NEAR
+    (
+        sf.capillaryDt(rho1Field, rho2Field)/limit(1001, 0.2, 0.07),
+        1,
+        1e-12
+    );
 }
 
 

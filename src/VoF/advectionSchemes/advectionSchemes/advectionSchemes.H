@@ -181,6 +181,15 @@ public:
             return alphaPhi_;
         }
 
+        //- Whether advect reconstructs the interface from alpha1 before
+        //  moving it (the geometric schemes do): a reconstruction made
+        //  just before advect, from the same alpha1 on the same mesh, is
+        //  then made again
+        virtual bool reconstructsFirst() const
+        {
+            return false;
+        }
+
         //- Advance alpha1 over the current time step without sources
         virtual void advect() = 0;
 

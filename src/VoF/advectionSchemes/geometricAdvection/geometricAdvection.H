@@ -281,6 +281,15 @@ public:
 
     //- Destructor
     virtual ~geometricAdvection() = default;
+
+
+    // Member Functions
+
+        //- Every step starts with a forced reconstruction
+        virtual bool reconstructsFirst() const
+        {
+            return true;
+        }
 };
 
 

@@ -11,13 +11,16 @@ Description
     the crossings on the edges interpolate f linearly.  A larger cut value
     gives a smaller sub-cell.
 
-    A face of four or more points is cut as the fan of triangles from its
-    centre, with the mean of its point values there: f is taken as linear
-    on each triangle, so separate pieces of a curved iso-surface on one
-    face stay apart, the cut of -f at -t is the exact complement, and the
-    fraction moves continuously with t.  For a field linear in space this
-    is the plane cut (the polygon then has the face centres' crossings as
-    extra vertices on its edges).  Only point values are seen: an
+    A planar face whose point values rise and fall once around it meets
+    every iso value in one piece and is cut by the walk along its edges.
+    A face whose values rise and fall more than once (where some iso value
+    meets it in separate pieces), or a warped face, is cut as the fan of
+    triangles from its centre, with the mean of its point values there: f
+    is taken as linear on each triangle, so separate pieces of a curved
+    iso-surface on one face stay apart.  The choice depends on the face
+    and its point values, not on t: the fraction moves continuously with
+    t, and the cut of -f at -t is the exact complement.  For a field
+    linear in space this is the plane cut.  Only point values are seen: an
     extremum of f inside the cell is not.
 
     The interface area vector (faceArea) points into the submerged part,

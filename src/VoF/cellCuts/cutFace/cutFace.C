@@ -203,7 +203,7 @@ Foam::label Foam::cutFace::classify
     const label firstSubmerged,
     const point& fullCentre,
     const vector& fullArea,
-    const bool curved,
+    const bool multiModal,
     const UList<scalar>* weights,
     const vector* planeNormal,
     const point* planeBase
@@ -232,12 +232,12 @@ Foam::label Foam::cutFace::classify
         return faceStatus_;
     }
 
-    // Values linear in space: the walk is exact on a planar face, and a
-    // warped face takes the fan.  A curved interface always takes the fan:
-    // it keeps separate pieces of the interface apart, and a face that
-    // switched between walk and fan with the cut value would make the
-    // sub-face jump.
-    if (!curved && !warped(f, points, fullArea))
+    // A planar face whose values rise and fall once meets every cut value
+    // in one piece: the walk is its sub-face (exact for values linear in
+    // space).  A warped face, or one whose values can make separate
+    // pieces, takes the fan, whatever the cut value: a face that switched
+    // between walk and fan with the cut value would make the sub-face jump.
+    if (!multiModal && !warped(f, points, fullArea))
     {
         return faceStatus_;
     }

@@ -145,18 +145,28 @@ protected:
             label& firstSubmerged
         );
 
+        //- Whether the values v(i) of the n points of a face rise and fall
+        //  more than once around it: more than two sign changes of the
+        //  differences of neighbouring values (equal neighbours skipped).
+        //  Only then can a cut value meet the face in separate pieces.
+        //  The same for v and -v, and for v and v - t.
+        template<class Value>
+        static bool multiModal(const label n, const Value& v);
+
         //- Classify the face from the stored point status: all positive
         //  gives -1 with the given centre and area (the face's own), none
         //  gives +1, otherwise the sub-face (calcSubFace).  A face of four
-        //  or more points that is warped, or any such face when the values
-        //  are not linear in space (curved), is then taken as the fan of
-        //  triangles from the point-mean moved along the face normal to the
-        //  plane of the face's centre (the surface whose position flux is
-        //  centre & area), and its triangles are cut one by one
-        //  (calcFanSubFace): exact for warped faces, and separate pieces of
-        //  a curved interface stay apart.  The value at the fan's apex:
-        //  from the plane (planeNormal, planeBase) when given, else the
-        //  mean of the point values.
+        //  or more points that is warped, or whose point values are
+        //  multiModal (the caller's test, on values that do not depend on
+        //  the cut value), is then taken as the fan of triangles from the
+        //  point-mean moved along the face normal to the plane of the
+        //  face's centre (the surface whose position flux is centre &
+        //  area), and its triangles are cut one by one (calcFanSubFace):
+        //  exact for warped faces, and separate pieces of a curved
+        //  interface stay apart.  The choice does not depend on the cut
+        //  value, so the sub-face moves continuously with it.  The value at
+        //  the fan's apex: from the plane (planeNormal, planeBase) when
+        //  given, else the mean of the point values.
         label classify
         (
             const face& f,
@@ -165,7 +175,7 @@ protected:
             const label firstSubmerged,
             const point& fullCentre,
             const vector& fullArea,
-            const bool curved,
+            const bool multiModal,
             const UList<scalar>* weights = nullptr,
             const vector* planeNormal = nullptr,
             const point* planeBase = nullptr
@@ -173,14 +183,14 @@ protected:
 
         //- Cut mesh face facei by the point values value(i) (i the local
         //  index), zero within zeroBand: setPointStatus, then classify with
-        //  the mesh face's centre and area
+        //  the mesh face's centre and area (multiModal: see classify)
         template<class PointValue>
         label cutMeshFace
         (
             const label facei,
             const PointValue& value,
             const scalar zeroBand,
-            const bool curved
+            const bool multiModal
         );
 
         //- Cut mesh face facei by the plane (normal, base), point values
@@ -389,13 +399,47 @@ inline Foam::label Foam::cutFace::setPointStatus
 }
 
 
+template<class Value>
+inline bool Foam::cutFace::multiModal(const label n, const Value& v)
+{
+    // Signs of the non-zero differences around the face; a face whose
+    // values rise and fall once has at most two changes between them
+    label nChanges = 0;
+    scalar firstSign = 0;
+    scalar lastSign = 0;
+    for (label i = 0; i < n; ++i)
+    {
+        const scalar d = v(i + 1 == n ? 0 : i + 1) - v(i);
+        if (d == 0)
+        {
+            continue;
+        }
+        const scalar sign = (d > 0) ? 1 : -1;
+        if (lastSign == 0)
+        {
+            firstSign = sign;
+        }
+        else if (sign != lastSign)
+        {
+            ++nChanges;
+        }
+        lastSign = sign;
+    }
+    if (lastSign != firstSign)
+    {
+        ++nChanges;
+    }
+    return nChanges > 2;
+}
+
+
 template<class PointValue>
 inline Foam::label Foam::cutFace::cutMeshFace
 (
     const label facei,
     const PointValue& value,
     const scalar zeroBand,
-    const bool curved
+    const bool multiModal
 )
 {
     const face& f = mesh_.faces()[facei];
@@ -409,7 +453,7 @@ inline Foam::label Foam::cutFace::cutMeshFace
         first,
         mesh_.faceCentres()[facei],
         mesh_.faceAreas()[facei],
-        curved
+        multiModal
     );
 }
 

@@ -62,7 +62,8 @@ Foam::label Foam::cutFaceIso::calcSubFace
         facei,
         [&](const label i) { return f_[f[i]] - cutValue; },
         zeroBand,
-        true
+        f.size() > 3
+     && multiModal(f.size(), [&](const label i) { return f_[f[i]]; })
     );
 }
 

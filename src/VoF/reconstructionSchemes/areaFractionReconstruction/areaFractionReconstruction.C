@@ -100,7 +100,20 @@ Foam::reconstruction::areaFractionReconstruction::areaFractionReconstruction
     const dictionary& dict
 )
 :
-    gradAlpha(typeName, alpha1, phi, U, dict),
+    areaFractionReconstruction(alpha1, phi, U, dict, true)
+{}
+
+
+Foam::reconstruction::areaFractionReconstruction::areaFractionReconstruction
+(
+    volScalarField& alpha1,
+    const surfaceScalarField& phi,
+    const volVectorField& U,
+    const dictionary& dict,
+    const bool reconstructNow
+)
+:
+    gradAlpha(typeName, alpha1, phi, U, dict, reconstructNow),
     mesh_(alpha1.mesh()),
     surfCellTol_(surfCellTol(modelDict())),
     alphaf_

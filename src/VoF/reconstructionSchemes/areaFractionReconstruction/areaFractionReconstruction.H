@@ -24,8 +24,9 @@ Description
 
     It is itself a scheme ("areaFractionReconstruction", a gradAlpha
     reconstruction) whose own interface is made once, at construction; the
-    two-phase solvers build one and compute the fractions from the
-    advection scheme's reconstruction with calcAreaFractions(alpha, surf).
+    two-phase solvers build one without it (reconstructNow false) and
+    compute the fractions from the advection scheme's reconstruction with
+    calcAreaFractions(alpha, surf).
 
     Key of the solver entry (optional):
     \verbatim
@@ -100,6 +101,20 @@ public:
             const surfaceScalarField& phi,
             const volVectorField& U,
             const dictionary& dict
+        );
+
+        //- Construct for fractions of other reconstructions only: its own
+        //  interface is left unmade (zero) until reconstruct is called.
+        //  A solver that takes the fractions of its advection scheme's
+        //  interface (calcAreaFractions(alpha, surf)) builds it so, and
+        //  saves a reconstruction and its stencils at start-up.
+        areaFractionReconstruction
+        (
+            volScalarField& alpha1,
+            const surfaceScalarField& phi,
+            const volVectorField& U,
+            const dictionary& dict,
+            const bool reconstructNow
         );
 
         //- No copy

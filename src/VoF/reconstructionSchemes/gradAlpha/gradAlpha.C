@@ -27,7 +27,8 @@ Foam::reconstruction::gradAlpha::gradAlpha
     volScalarField& alpha1,
     const surfaceScalarField& phi,
     const volVectorField& U,
-    const dictionary& dict
+    const dictionary& dict,
+    const bool reconstructNow
 )
 :
     reconstructionSchemes(type, alpha1, phi, U, dict),
@@ -37,7 +38,10 @@ Foam::reconstruction::gradAlpha::gradAlpha
     surfCellTol_(surfCellTol(modelDict())),
     sIterPLIC_(mesh_, surfCellTol_)
 {
-    reconstruct(true);
+    if (reconstructNow)
+    {
+        reconstruct(true);
+    }
 }
 
 

@@ -73,14 +73,16 @@ protected:
     // Protected Constructors
 
         //- Construct for a derived scheme of the given type name;
-        //  reconstructs
+        //  reconstructs unless told not to (the interface stays zero until
+        //  the first reconstruction)
         gradAlpha
         (
             const word& type,
             volScalarField& alpha1,
             const surfaceScalarField& phi,
             const volVectorField& U,
-            const dictionary& dict
+            const dictionary& dict,
+            const bool reconstructNow = true
         );
 
 

@@ -14,8 +14,9 @@ Description
     Steps:
       - alpha within tol of 0 (or 1): a cut above (below) every vertex
         level, so that the cutter holds an empty (full) cut of this cell;
-      - bisection over the sorted vertex levels down to two neighbouring
-        levels: between them the fraction of a plane cut is a cubic;
+      - bisection over the sorted vertex levels (each value once) down
+        to two neighbouring levels: between them the fraction of a plane
+        cut is a cubic;
       - that cubic from the fractions and their slopes at the bracket ends
         when the caller gives slopes (for a plane, the slope is the
         interface area over the cell volume; at a lone extreme vertex it

@@ -22,14 +22,28 @@ Foam::label Foam::cutValueSearch::find
 )
 {
     std::sort(levels_.begin(), levels_.end());
-    const label nLevels = levels_.size();
-    if (!nLevels)
+    if (levels_.empty())
     {
         cutAt(0);
         return cutter.cellStatus();
     }
     const scalar span = levels_.last() - levels_.first();
     const scalar narrow = 1e-14*span;
+
+    // A lone extreme vertex: its neighbouring level lies clear of it
+    const bool loneLo =
+        levels_.size() > 1 && levels_[1] - levels_.first() > narrow;
+    const bool loneHi =
+        levels_.size() > 1
+     && levels_.last() - levels_[levels_.size() - 2] > narrow;
+
+    // Each level once: a second cut at a level gives the same fraction
+    // (the points of a 2-D cell come in pairs at equal levels)
+    levels_.resize
+    (
+        std::unique(levels_.begin(), levels_.end()) - levels_.begin()
+    );
+    const label nLevels = levels_.size();
 
     // Nearly empty or full: a cut clear of the cell
     if (alpha < tol)
@@ -50,12 +64,11 @@ Foam::label Foam::cutValueSearch::find
     scalar aLo = levels_.first();
     scalar fLo = 1;
     scalar sLo = 0;
-    bool knownLo = slopes && nLevels > 1 && levels_[1] - aLo > narrow;
+    bool knownLo = slopes && loneLo;
     scalar aHi = levels_.last();
     scalar fHi = 0;
     scalar sHi = 0;
-    bool knownHi =
-        slopes && nLevels > 1 && aHi - levels_[nLevels - 2] > narrow;
+    bool knownHi = slopes && loneHi;
     scalar bestT = aLo;
     scalar bestError = GREAT;
     scalar lastT = aLo;
