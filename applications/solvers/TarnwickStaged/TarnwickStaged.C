@@ -22,7 +22,7 @@ Description
 
 \*---------------------------------------------------------------------------*/
 
-#define tarnwickExtraStartup "stagedStartupLevels.H"
+#define tarnwickExtraStartup "stagedStartup.H"
 #define tarnwickMomentumPressureStep "stagedMomentumPressure.H"
 
 #include "stagedOldOldTime.H"

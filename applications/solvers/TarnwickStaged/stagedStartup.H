@@ -1,8 +1,9 @@
 // Velmora: viscoelastic flow toolkit for OpenFOAM
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Window of staged time steps: a step whose time index lies below
-// subCycleLimit may run its momentum and pressure solution in sub-steps.
+// Start-up of TarnwickStaged.  Window of staged time steps: a step whose
+// time index lies below subCycleLimit may run its momentum and pressure
+// solution in sub-steps.
 // The window counts from the start of this run (also after a restart).
 // Both keys are checked whenever given: maxSubcycles 0 opens no window, a
 // negative one is an input error, and so is nTimeSubcycles below 1 (also
@@ -28,3 +29,9 @@ autoPtr<volScalarField> rhoStepStart;
 autoPtr<volVectorField> UStepStart;
 autoPtr<surfaceScalarField> phiStepStart;
 autoPtr<surfaceVectorField> UfStepStart;
+
+// Old-old levels of the velocity, flux and face velocity for the first
+// sub-step of each sub-stepped outer iteration (second-order time schemes)
+stagedOldOldTime<volVectorField> UOldOld;
+stagedOldOldTime<surfaceScalarField> phiOldOld;
+stagedOldOldTime<surfaceVectorField> UfOldOld;
